@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# Installs the Debian packages a fresh machine may lack (only those missing) and configures a build.
+# Usage: Scripts/setup.sh <build dir> [extra cmake arguments...]
+set -euo pipefail
+ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+BUILD_DIR="${1:-$ROOT/build}"
+shift || true
+
+need=()
+command -v cmake >/dev/null 2>&1 || need+=(cmake)
+command -v ninja >/dev/null 2>&1 || need+=(ninja-build)
+command -v g++ >/dev/null 2>&1 || need+=(g++)
+command -v python3 >/dev/null 2>&1 || need+=(python3)
+[ -f /usr/include/gtest/gtest.h ] || need+=(libgtest-dev)
+if [ "${PELLMOOR_NEED_CLANG:-0}" = 1 ]; then
+	command -v clang++ >/dev/null 2>&1 || need+=(clang)
+	ls /usr/lib/llvm-*/lib/clang/*/lib/linux/libclang_rt.fuzzer-x86_64.a >/dev/null 2>&1 || need+=(libclang-rt-dev)
+fi
+if [ ${#need[@]} -gt 0 ]; then
+	echo "Installing: ${need[*]}"
+	SUDO=""
+	[ "$(id -u)" = 0 ] || SUDO="sudo"
+	$SUDO apt-get update -qq
+	DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq "${need[@]}"
+fi
+
+cmake -S "$ROOT" -B "$BUILD_DIR" -G Ninja "$@" >/dev/null
