@@ -1,0 +1,15 @@
+#pragma once
+
+#include "Math/Axis.h"
+#include "Math/Box2D.h"
+#include "Math/Color.h"
+#include "Math/IntPoint.h"
+#include "Math/Matrix.h"
+#include "Math/NumericLimits.h"
+#include "Math/Quat.h"
+#include "Math/RotationMatrix.h"
+#include "Math/Rotator.h"
+#include "Math/Transform.h"
+#include "Math/UnrealMathUtility.h"
+#include "Math/Vector.h"
+#include "Math/Vector2D.h"
