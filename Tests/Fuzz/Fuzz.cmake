@@ -1,0 +1,6 @@
+# libFuzzer target for the ini parser, the config overlay and the property text importer (clang only).
+# The root CMakeLists builds everything with -fsanitize=fuzzer-no-link,address,undefined; only this target
+# links libFuzzer's main.
+add_executable(ConfigFuzz ${CMAKE_CURRENT_LIST_DIR}/ConfigFuzz.cpp)
+target_link_libraries(ConfigFuzz PRIVATE Core CoreUObject HostEngineTestTypes)
+target_link_options(ConfigFuzz PRIVATE -fsanitize=fuzzer)

@@ -1,0 +1,11 @@
+#pragma once
+#include "NamespacedEnum.generated.h"
+
+UENUM()
+namespace EOldStyle
+{
+	enum Type
+	{
+		A,
+	};
+}

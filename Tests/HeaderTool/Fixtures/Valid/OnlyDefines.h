@@ -1,0 +1,5 @@
+#pragma once
+
+// Picked up by the header pattern only because of these definitions.
+#define UFUNCTION(...)
+#define DECLARE_DYNAMIC_THING(Name) struct Name {};
