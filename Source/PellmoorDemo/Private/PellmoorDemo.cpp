@@ -1,0 +1,4 @@
+#include "PellmoorDemo.h"
+#include "Modules/ModuleManager.h"
+
+IMPLEMENT_PRIMARY_GAME_MODULE(FDefaultGameModuleImpl, PellmoorDemo, "PellmoorNeedsDemo");
