@@ -1,0 +1,5 @@
+#include "GameFramework/DamageType.h"
+
+UDamageType::UDamageType(const FObjectInitializer& ObjectInitializer) : Super(ObjectInitializer)
+{
+}

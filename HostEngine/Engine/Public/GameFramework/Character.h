@@ -1,0 +1,91 @@
+#pragma once
+
+#include "CoreMinimal.h"
+#include "GameFramework/Pawn.h"
+#include "Character.generated.h"
+
+class ACharacter;
+class UCapsuleComponent;
+class UCharacterMovementComponent;
+class USkeletalMeshComponent;
+
+// The previous mode travels as a byte, as the engine passes plain enums to reflected functions.
+DECLARE_DYNAMIC_MULTICAST_DELEGATE_ThreeParams(FMovementModeChangedSignature, ACharacter*, Character, TEnumAsByte<EMovementMode>, PrevMovementMode, uint8, PreviousCustomMode);
+
+// A pawn with a capsule, a mesh and character movement: it walks, falls and jumps.
+UCLASS(Config = Game, BlueprintType, Blueprintable)
+class ENGINE_API ACharacter : public APawn
+{
+	GENERATED_BODY()
+
+public:
+	ACharacter(const FObjectInitializer& ObjectInitializer = FObjectInitializer::Get());
+
+	static FName MeshComponentName;
+	static FName CharacterMovementComponentName;
+	static FName CapsuleComponentName;
+
+	// Set by Jump, cleared by StopJumping and once the jump has been held for its maximum time.
+	UPROPERTY()
+	bool bPressedJump = false;
+
+	UPROPERTY()
+	bool bIsCrouched = false;
+
+	UPROPERTY()
+	float JumpKeyHoldTime = 0.f;
+
+	UPROPERTY()
+	float JumpMaxHoldTime = 0.f;
+
+	UPROPERTY()
+	int32 JumpMaxCount = 1;
+
+	UPROPERTY()
+	int32 JumpCurrentCount = 0;
+
+	bool bWasJumping = false;
+
+	// Raised after the movement mode changed, with the previous mode.
+	UPROPERTY(BlueprintAssignable)
+	FMovementModeChangedSignature MovementModeChangedDelegate;
+
+	USkeletalMeshComponent* GetMesh() const { return Mesh; }
+	UCharacterMovementComponent* GetCharacterMovement() const { return CharacterMovement; }
+	template <class T>
+	T* GetCharacterMovement() const
+	{
+		return Cast<T>(CharacterMovement);
+	}
+	UCapsuleComponent* GetCapsuleComponent() const { return CapsuleComponent; }
+
+	virtual void Restart() override;
+	virtual void Jump();
+	virtual void StopJumping();
+	bool CanJump() const;
+	virtual void CheckJumpInput(float DeltaTime);
+	virtual void ClearJumpInput(float DeltaTime);
+	virtual void ResetJumpState();
+	virtual float GetJumpMaxHoldTime() const { return JumpMaxHoldTime; }
+	virtual void Landed(const FHitResult& Hit) { (void)Hit; }
+	virtual void Falling() {}
+	virtual void OnJumped() {}
+
+	virtual void OnMovementModeChanged(EMovementMode PrevMovementMode, uint8 PreviousCustomMode = 0);
+
+protected:
+	// Whether the character may jump now; subclasses add their own rules.
+	UFUNCTION(BlueprintNativeEvent)
+	bool CanJumpInternal() const;
+	virtual bool CanJumpInternal_Implementation() const;
+
+private:
+	UPROPERTY()
+	USkeletalMeshComponent* Mesh = nullptr;
+
+	UPROPERTY()
+	UCharacterMovementComponent* CharacterMovement = nullptr;
+
+	UPROPERTY()
+	UCapsuleComponent* CapsuleComponent = nullptr;
+};

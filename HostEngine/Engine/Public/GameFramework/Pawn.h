@@ -1,0 +1,86 @@
+#pragma once
+
+#include "CoreMinimal.h"
+#include "GameFramework/Actor.h"
+#include "Pawn.generated.h"
+
+class AController;
+class APlayerController;
+class UInputComponent;
+class UPawnMovementComponent;
+
+// An actor that a controller can possess. It gathers movement input for its movement component.
+UCLASS(Config = Game, BlueprintType, Blueprintable)
+class ENGINE_API APawn : public AActor
+{
+	GENERATED_BODY()
+
+public:
+	APawn(const FObjectInitializer& ObjectInitializer = FObjectInitializer::Get());
+
+	// The actor follows the controller's rotation on these axes.
+	UPROPERTY()
+	bool bUseControllerRotationPitch = false;
+
+	UPROPERTY()
+	bool bUseControllerRotationYaw = true;
+
+	UPROPERTY()
+	bool bUseControllerRotationRoll = false;
+
+	// Height of the eyes above the actor's location.
+	UPROPERTY()
+	float BaseEyeHeight = 64.f;
+
+	virtual void EndPlay(const EEndPlayReason::Type EndPlayReason) override;
+	virtual FVector GetVelocity() const override;
+	virtual float TakeDamage(float DamageAmount, const FDamageEvent& DamageEvent, AController* EventInstigator, AActor* DamageCauser) override;
+
+	AController* GetController() const { return Controller; }
+	template <class T>
+	T* GetController() const
+	{
+		return Cast<T>(Controller);
+	}
+	virtual void PossessedBy(AController* NewController);
+	virtual void UnPossessed();
+	virtual void Restart() {}
+	// Called when a player controller possesses the pawn; the host binds no input, so nothing is passed.
+	virtual void SetupPlayerInputComponent(UInputComponent* PlayerInputComponent) { (void)PlayerInputComponent; }
+
+	bool IsControlled() const;
+	bool IsLocallyControlled() const;
+	bool IsPlayerControlled() const;
+
+	virtual UPawnMovementComponent* GetMovementComponent() const;
+
+	// Movement input, accumulated for the movement component to consume.
+	virtual void AddMovementInput(FVector WorldDirection, float ScaleValue = 1.0f, bool bForce = false);
+	FVector GetPendingMovementInputVector() const { return ControlInputVector; }
+	FVector GetLastMovementInputVector() const { return LastControlInputVector; }
+	virtual FVector ConsumeMovementInputVector();
+	void Internal_AddMovementInput(FVector WorldAccel, bool bForce = false);
+	FVector Internal_ConsumeMovementInputVector();
+	bool IsMoveInputIgnored() const;
+
+	virtual void AddControllerPitchInput(float Val);
+	virtual void AddControllerYawInput(float Val);
+	virtual void AddControllerRollInput(float Val);
+
+	FRotator GetControlRotation() const;
+	virtual FRotator GetViewRotation() const;
+	virtual FVector GetPawnViewLocation() const;
+	virtual void GetActorEyesViewPoint(FVector& OutLocation, FRotator& OutRotation) const override;
+	// Turns the actor towards the controller's rotation on the axes the pawn follows.
+	virtual void FaceRotation(FRotator NewControlRotation, float DeltaTime = 0.f);
+	virtual bool ShouldTakeDamage(float Damage, const FDamageEvent& DamageEvent, AController* EventInstigator, AActor* DamageCauser) const;
+	void DetachFromControllerPendingDestroy();
+
+protected:
+	UPROPERTY()
+	AController* Controller = nullptr;
+
+private:
+	FVector ControlInputVector = FVector::ZeroVector;
+	FVector LastControlInputVector = FVector::ZeroVector;
+};
