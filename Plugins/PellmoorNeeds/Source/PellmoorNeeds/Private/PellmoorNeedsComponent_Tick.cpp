@@ -1,0 +1,359 @@
+#include "PellmoorNeedsComponent.h"
+#include "GameFramework/Actor.h"
+#include "PellmoorNeedsLimits.h"
+#include "PellmoorNeedsSettings.h"
+
+namespace
+{
+	constexpr float MinutesPerSecond = 1.f / 60.f;
+	constexpr float TemperatureSamplePeriod = 0.25f;
+	constexpr float ClockPublishPeriod = 2.f;
+	/** A timer value that makes the next step sample at once. */
+	constexpr float SampleAtOnce = 1000.f;
+	/** The replicated environment temperature moves in steps of at least this. */
+	constexpr float NetTemperatureStep = 0.1f;
+
+	float FillFraction(const FPellmoorNeedsDefinition& Need)
+	{
+		const float Range = FMath::Max(Need.MaxValue - Need.MinValue, PellmoorNeedsLimits::Tolerance);
+		return FMath::Clamp((Need.Value - Need.MinValue) / Range, 0.f, 1.f);
+	}
+
+	/** Drifts towards the environment by at most the adaptation rate, then applies the gathered shifts. */
+	float StepTemperatureNeed(const FPellmoorNeedsDefinition& Need, const FPellmoorNeedsRuntimeState& State, float Minutes, float Environment)
+	{
+		const float Adapt = Need.AdaptPerMinute * Minutes;
+		float Value = Need.Value;
+		Value = Environment > Value ? FMath::Min(Value + Adapt, Environment) : FMath::Max(Value - Adapt, Environment);
+		return Value + (State.TemperatureShift + State.RegenBonus - State.Drain) * Minutes;
+	}
+
+	/** Decays and drains; regenerates once RegenDelay has passed since the last drain. Constant decay is no drain. */
+	float StepStandardNeed(const FPellmoorNeedsDefinition& Need, FPellmoorNeedsRuntimeState& State, float Minutes, float Clock, float DecayMultiplier)
+	{
+		float Value = Need.Value - Need.DecayPerMinute * DecayMultiplier * Minutes;
+		if (State.Drain > 0.f)
+		{
+			State.LastDrainTime = Clock;
+			Value -= State.Drain * Minutes;
+		}
+		if (Clock - State.LastDrainTime >= Need.RegenDelay)
+		{
+			Value += (Need.RegenPerMinute + State.RegenBonus) * Minutes;
+		}
+		return Value;
+	}
+}
+
+void UPellmoorNeedsComponent::TickComponent(float DeltaTime, ELevelTick TickType, FActorComponentTickFunction* ThisTickFunction)
+{
+	Super::TickComponent(DeltaTime, TickType, ThisTickFunction);
+	if (const AActor* Owner = GetOwner())
+	{
+		if (Owner->GetLocalRole() == ROLE_Authority)
+		{
+			// Keeping the owner's damage and movement-mode events bound goes here, before the simulation.
+			SimulateTick(DeltaTime);
+		}
+		else if (GetOwnerRole() == ROLE_AutonomousProxy && FMath::IsFinite(DeltaTime))
+		{
+			Clock += DeltaTime;
+			// Applying the replicated speed factor to the owner's movement goes here.
+		}
+	}
+	// Keeping the local player's HUD in place goes here, on every machine.
+}
+
+void UPellmoorNeedsComponent::SimulateTick(float DeltaTime)
+{
+	if (!bInitialized || !(DeltaTime > 0.f) || !FMath::IsFinite(DeltaTime))
+	{
+		return;
+	}
+	if (!bPaused)
+	{
+		Clock += DeltaTime;
+		if (!bDead)
+		{
+			StepNeeds(DeltaTime);
+		}
+		// Expiry of timed status effects goes here; it runs while dead too.
+	}
+
+	NetSpeedMultiplier = ComputeSpeedMultiplier();
+	// Applying NetSpeedMultiplier to the owner's movement goes here.
+	// Sending the replicated values and the public health goes here: unforced every tick, forced whenever NetTimer
+	// reaches 0.5 s.
+
+	ClockTimer += DeltaTime;
+	if (ClockTimer >= ClockPublishPeriod)
+	{
+		NetClock = Clock;
+		ClockTimer = 0.f;
+	}
+	FlushEvents();
+}
+
+void UPellmoorNeedsComponent::StepNeeds(float DeltaTime)
+{
+	if (ActiveFeatures.bTemperature)
+	{
+		SampleEnvironmentTemperature(DeltaTime);
+	}
+	SyncNeedState();
+	for (FPellmoorNeedsRuntimeState& State : RuntimeStates)
+	{
+		State.Drain = 0.f;
+		State.RegenBonus = 0.f;
+		State.TemperatureShift = 0.f;
+	}
+
+	const int32 HealthIndex = FindActiveNeedIndex(HealthNeed);
+	const int32 StaminaIndex = FindActiveNeedIndex(StaminaNeed);
+	if (HealthIndex != INDEX_NONE)
+	{
+		GatherThresholdHealth(HealthIndex);
+	}
+	// The modifiers of the active status effects (per stack, per minute) are gathered here, when bStatusEffects is on.
+	// The sprint drain goes here: stamina's Drain grows by SprintStaminaPerSecond * 60 while the owner sprints.
+
+	MoveNeeds(DeltaTime * MinutesPerSecond);
+	if (bDead)
+	{
+		return;
+	}
+	UpdateExhaustion(StaminaIndex);
+	// The condition status effects (of empty and full needs, exhaustion and the temperature sample) are raised and
+	// dropped here.
+}
+
+void UPellmoorNeedsComponent::SampleEnvironmentTemperature(float DeltaTime)
+{
+	TemperatureTimer += DeltaTime;
+	if (TemperatureTimer < TemperatureSamplePeriod)
+	{
+		return;
+	}
+	TemperatureTimer = 0.f;
+	TemperatureEffects.Reset();
+
+	float Temperature = UPellmoorNeedsSettings::Get()->AmbientTemperature;
+	// Sampling the world's temperature subsystem at the owner pawn's location goes here; it also reports the
+	// status effects of heat sources and volumes into TemperatureEffects.
+	Temperature += TemperatureOffset;
+	if (!FMath::IsFinite(Temperature))
+	{
+		return;
+	}
+	LocalEnvironmentTemperature = Temperature;
+	if (FMath::Abs(NetEnvironmentTemperature - Temperature) >= NetTemperatureStep)
+	{
+		NetEnvironmentTemperature = Temperature;
+	}
+}
+
+void UPellmoorNeedsComponent::GatherThresholdHealth(int32 HealthIndex)
+{
+	FPellmoorNeedsRuntimeState& Health = RuntimeStates[HealthIndex];
+	for (int32 Index = 0; Index < NeedList.Num(); ++Index)
+	{
+		const FPellmoorNeedsDefinition& Need = NeedList[Index];
+		const FPellmoorNeedsRuntimeState& State = RuntimeStates[Index];
+		if (Need.bSwitchedOff)
+		{
+			continue;
+		}
+		if (State.bEmpty)
+		{
+			Health.Drain += Need.WhenEmpty.HealthDamagePerMinute;
+			Health.RegenBonus += Need.WhenEmpty.HealthRegenPerMinute;
+		}
+		if (State.bFull)
+		{
+			Health.Drain += Need.WhenFull.HealthDamagePerMinute;
+			Health.RegenBonus += Need.WhenFull.HealthRegenPerMinute;
+		}
+	}
+}
+
+void UPellmoorNeedsComponent::MoveNeeds(float Minutes)
+{
+	for (int32 Index = 0; Index < NeedList.Num() && !bDead; ++Index)
+	{
+		const FPellmoorNeedsDefinition& Need = NeedList[Index];
+		if (Need.bSwitchedOff)
+		{
+			continue;
+		}
+		FPellmoorNeedsRuntimeState& State = RuntimeStates[Index];
+		const float NewValue = Need.Type == EPellmoorNeedsType::Temperature
+			? StepTemperatureNeed(Need, State, Minutes, LocalEnvironmentTemperature)
+			: StepStandardNeed(Need, State, Minutes, Clock, DecayMultiplier);
+		// A rate or multiplier that is not a number leaves the need as it was instead of emptying it.
+		if (FMath::IsFinite(NewValue))
+		{
+			SetValue(Index, NewValue);
+		}
+	}
+}
+
+void UPellmoorNeedsComponent::UpdateExhaustion(int32 StaminaIndex)
+{
+	if (StaminaIndex == INDEX_NONE)
+	{
+		// Exhaustion cannot outlive the stamina need, however that need went away.
+		if (bExhausted)
+		{
+			EndExhaustion();
+		}
+		return;
+	}
+	const FPellmoorNeedsDefinition& Stamina = NeedList[StaminaIndex];
+	if (!bExhausted && Stamina.Value <= Stamina.MinValue + PellmoorNeedsLimits::Tolerance)
+	{
+		bExhausted = true;
+		bLastExhausted = true;
+		QueueEvent(EPellmoorNeedsEventKind::ExhaustedChanged, NAME_None, 1.f);
+		bSprintRequested = false;
+	}
+	else if (bExhausted && FillFraction(Stamina) >= ExhaustedRecoverPercent)
+	{
+		EndExhaustion();
+	}
+}
+
+void UPellmoorNeedsComponent::EndExhaustion()
+{
+	bExhausted = false;
+	bLastExhausted = false;
+	QueueEvent(EPellmoorNeedsEventKind::ExhaustedChanged, NAME_None, 0.f);
+}
+
+float UPellmoorNeedsComponent::ComputeSpeedMultiplier() const
+{
+	if (bDead)
+	{
+		return 1.f;
+	}
+	float Factor = 1.f;
+	const int32 Count = FMath::Min(NeedList.Num(), RuntimeStates.Num());
+	for (int32 Index = 0; Index < Count; ++Index)
+	{
+		const FPellmoorNeedsDefinition& Need = NeedList[Index];
+		if (Need.bSwitchedOff)
+		{
+			continue;
+		}
+		if (RuntimeStates[Index].bEmpty)
+		{
+			Factor *= Need.WhenEmpty.MovementSpeedMultiplier;
+		}
+		if (RuntimeStates[Index].bFull)
+		{
+			Factor *= Need.WhenFull.MovementSpeedMultiplier;
+		}
+	}
+	// The movement-speed factors of the active status effects multiply in here, when bStatusEffects is on.
+	return Factor >= 0.f ? Factor : 0.f;
+}
+
+void UPellmoorNeedsComponent::SetValue(int32 Index, float NewValue)
+{
+	if (!NeedList.IsValidIndex(Index))
+	{
+		return;
+	}
+	if (RuntimeStates.Num() != NeedList.Num())
+	{
+		SyncNeedState();
+	}
+	FPellmoorNeedsDefinition& Need = NeedList[Index];
+	const float Clamped = (FMath::IsNaN(NewValue) || NewValue < Need.MinValue) ? Need.MinValue : FMath::Min(Need.MaxValue, NewValue);
+	if (Clamped != Need.Value)
+	{
+		const float OldValue = Need.Value;
+		Need.Value = Clamped;
+		QueueEvent(EPellmoorNeedsEventKind::NeedChanged, Need.Name, Clamped, OldValue);
+		UpdateThresholds(Index, true);
+	}
+	// Tested also when the value did not change: health already at its minimum must still kill a living character.
+	if (!bDead && IsHealthAtMinimum(Index))
+	{
+		HandleDeath(PendingKiller.Get());
+	}
+}
+
+void UPellmoorNeedsComponent::UpdateThresholds(int32 Index, bool bQueueEvents)
+{
+	if (!NeedList.IsValidIndex(Index) || !RuntimeStates.IsValidIndex(Index))
+	{
+		return;
+	}
+	const FPellmoorNeedsDefinition& Need = NeedList[Index];
+	FPellmoorNeedsRuntimeState& State = RuntimeStates[Index];
+	const float Value = Need.Value;
+	bool bEmpty = false;
+	bool bLow = false;
+	bool bFull = false;
+	if (Need.Type == EPellmoorNeedsType::Temperature)
+	{
+		bEmpty = Value < Need.ComfortMin;
+		bFull = Value > Need.ComfortMax;
+		bLow = bEmpty || bFull;
+	}
+	else
+	{
+		const float Fraction = FillFraction(Need);
+		bEmpty = Value <= Need.MinValue + PellmoorNeedsLimits::Tolerance;
+		bLow = Fraction <= Need.LowPercent;
+		bFull = Fraction >= Need.FullPercent - PellmoorNeedsLimits::Tolerance;
+	}
+
+	if (bQueueEvents)
+	{
+		if (bEmpty && !State.bEmpty)
+		{
+			QueueEvent(EPellmoorNeedsEventKind::NeedEmpty, Need.Name);
+		}
+		else if (!bEmpty && State.bEmpty)
+		{
+			QueueEvent(EPellmoorNeedsEventKind::NeedRestored, Need.Name);
+		}
+		if (bLow && !State.bLow)
+		{
+			QueueEvent(EPellmoorNeedsEventKind::NeedLow, Need.Name);
+		}
+	}
+	State.bEmpty = bEmpty;
+	State.bLow = bLow;
+	State.bFull = bFull;
+}
+
+void UPellmoorNeedsComponent::SetNeedsPaused(bool bPause)
+{
+	if (!PassesAuthorityGuard(TEXT("SetNeedsPaused")))
+	{
+		return;
+	}
+	bPaused = bPause;
+}
+
+bool UPellmoorNeedsComponent::AreNeedsPaused() const
+{
+	return bPaused;
+}
+
+void UPellmoorNeedsComponent::SetTemperatureOffset(float NewOffset)
+{
+	if (!PassesAuthorityGuard(TEXT("SetTemperatureOffset")) || !FMath::IsFinite(NewOffset))
+	{
+		return;
+	}
+	TemperatureOffset = NewOffset;
+	TemperatureTimer = SampleAtOnce;
+}
+
+float UPellmoorNeedsComponent::GetEnvironmentTemperature() const
+{
+	return NetEnvironmentTemperature;
+}
