@@ -531,10 +531,10 @@ class Parser:
 		decl.kind = kind
 		decl.specifiers = specifiers
 		allowed = CLASS_SPECIFIERS if kind == 'class' else STRUCT_SPECIFIERS
-		for spec in specifiers:
-			if spec.key.lower() not in allowed:
-				raise ToolError(self.path, spec.line, "unknown %s specifier '%s'" % ('UCLASS' if kind == 'class' else 'USTRUCT', spec.key))
-			if spec.key.lower() == 'noexport':
+		for specifier_item in specifiers:
+			if specifier_item.key.lower() not in allowed:
+				raise ToolError(self.path, specifier_item.line, "unknown %s specifier '%s'" % ('UCLASS' if kind == 'class' else 'USTRUCT', specifier_item.key))
+			if specifier_item.key.lower() == 'noexport':
 				decl.noexport = True
 		keyword = self.next()
 		if keyword.text not in ('class', 'struct'):
@@ -700,16 +700,16 @@ class Parser:
 	def parse_property(self, statement, specifiers, macro_token, owner):
 		prop = PropertyDecl()
 		prop.line = macro_token.line
-		for spec in specifiers:
-			key = spec.key.lower()
+		for specifier_item in specifiers:
+			key = specifier_item.key.lower()
 			if key == 'replicatedusing':
-				if not isinstance(spec.value, str) or not re.match(r'^\w+$', spec.value):
-					raise ToolError(self.path, spec.line, "ReplicatedUsing needs a function name")
+				if not isinstance(specifier_item.value, str) or not re.match(r'^\w+$', specifier_item.value):
+					raise ToolError(self.path, specifier_item.line, "ReplicatedUsing needs a function name")
 				prop.flags += ['CPF_Net', 'CPF_RepNotify']
-				prop.rep_notify = spec.value
+				prop.rep_notify = specifier_item.value
 				continue
 			if key not in PROPERTY_SPECIFIERS:
-				raise ToolError(self.path, spec.line, "unknown UPROPERTY specifier '%s'" % spec.key)
+				raise ToolError(self.path, specifier_item.line, "unknown UPROPERTY specifier '%s'" % specifier_item.key)
 			prop.flags += PROPERTY_SPECIFIERS[key]
 		if owner.kind == 'struct' and any(f in prop.flags for f in ('CPF_Net',)):
 			raise ToolError(self.path, macro_token.line, "replicated properties are only supported in classes")
@@ -764,14 +764,14 @@ class Parser:
 		func.access = access
 		func.specifiers = specifiers
 		kind_specs = []
-		for spec in specifiers:
-			key = spec.key.lower()
+		for specifier_item in specifiers:
+			key = specifier_item.key.lower()
 			if key not in FUNCTION_SPECIFIERS:
-				raise ToolError(self.path, spec.line, "unknown UFUNCTION specifier '%s'" % spec.key)
+				raise ToolError(self.path, specifier_item.line, "unknown UFUNCTION specifier '%s'" % specifier_item.key)
 			if key == 'blueprintcallable':
 				func.flags.append('FUNC_BlueprintCallable')
 			elif key == 'blueprintpure':
-				if spec.value is None or str(spec.value).lower() == 'true':
+				if specifier_item.value is None or str(specifier_item.value).lower() == 'true':
 					func.flags += ['FUNC_BlueprintCallable', 'FUNC_BlueprintPure']
 			elif key == 'blueprintimplementableevent':
 				kind_specs.append('implementable_event')
@@ -877,9 +877,9 @@ class Parser:
 	# -- enums -------------------------------------------------------------------------------------------------
 	def parse_enum(self, specifiers, macro_token):
 		decl = EnumDecl()
-		for spec in specifiers:
-			if spec.key.lower() not in ENUM_SPECIFIERS:
-				raise ToolError(self.path, spec.line, "unknown UENUM specifier '%s'" % spec.key)
+		for specifier_item in specifiers:
+			if specifier_item.key.lower() not in ENUM_SPECIFIERS:
+				raise ToolError(self.path, specifier_item.line, "unknown UENUM specifier '%s'" % specifier_item.key)
 		keyword = self.next()
 		if keyword.text == 'namespace':
 			self.error("namespaced enums are not supported; use enum class", keyword)
@@ -921,9 +921,9 @@ class Parser:
 				token = item[index]
 				if token.text == 'UMETA' and index + 1 < len(item) and item[index + 1].text == '(':
 					close = matching(item, index + 1)
-					for spec in split_specifiers(self.path, item[index + 2:close]):
-						if spec.key.lower() == 'displayname' and isinstance(spec.value, str):
-							display = spec.value
+					for specifier_item in split_specifiers(self.path, item[index + 2:close]):
+						if specifier_item.key.lower() == 'displayname' and isinstance(specifier_item.value, str):
+							display = specifier_item.value
 					index = close + 1
 					continue
 				index += 1
@@ -1193,12 +1193,12 @@ def parse_params(path, tokens, line):
 			close = matching(part, 1)
 			if close is None:
 				raise ToolError(path, part[0].line, "unbalanced UPARAM")
-			for spec in split_specifiers(path, part[2:close]):
-				key = spec.key.lower()
+			for specifier_item in split_specifiers(path, part[2:close]):
+				key = specifier_item.key.lower()
 				if key == 'ref':
 					param.ref_specifier = True
 				elif key not in ('displayname', 'meta', 'required'):
-					raise ToolError(path, spec.line, "unknown UPARAM specifier '%s'" % spec.key)
+					raise ToolError(path, specifier_item.line, "unknown UPARAM specifier '%s'" % specifier_item.key)
 			index = close + 1
 		rest = part[index:]
 		default_index = first_index(rest, '=')
@@ -1411,8 +1411,8 @@ class ModuleGenerator:
 
 	def class_flags(self, decl):
 		flags = []
-		for spec in decl.specifiers:
-			key = spec.key.lower()
+		for specifier_item in decl.specifiers:
+			key = specifier_item.key.lower()
 			if key in CLASS_FLAG_SPECIFIERS:
 				flags.append(CLASS_FLAG_SPECIFIERS[key])
 			if key == 'config':
@@ -1422,11 +1422,11 @@ class ModuleGenerator:
 		return '(%s)' % ' | '.join(flags)
 
 	def class_config(self, decl):
-		for spec in decl.specifiers:
-			if spec.key.lower() == 'config':
-				if not isinstance(spec.value, str) or not re.match(r'^\w+$', spec.value):
-					raise ToolError(decl_path(self, decl), spec.line, "config needs a name such as Game or Engine")
-				return spec.value
+		for specifier_item in decl.specifiers:
+			if specifier_item.key.lower() == 'config':
+				if not isinstance(specifier_item.value, str) or not re.match(r'^\w+$', specifier_item.value):
+					raise ToolError(decl_path(self, decl), specifier_item.line, "config needs a name such as Game or Engine")
+				return specifier_item.value
 		return None
 
 	# -- .gen.cpp ---------------------------------------------------------------------------------------------------
