@@ -4,3 +4,8 @@
 add_executable(ConfigFuzz ${CMAKE_CURRENT_LIST_DIR}/ConfigFuzz.cpp)
 target_link_libraries(ConfigFuzz PRIVATE Core CoreUObject HostEngineTestTypes)
 target_link_options(ConfigFuzz PRIVATE -fsanitize=fuzzer)
+
+# libFuzzer target for the network packet decoder: a server and a client read each input as a packet.
+add_executable(NetFuzz ${CMAKE_CURRENT_LIST_DIR}/NetFuzz.cpp)
+target_link_libraries(NetFuzz PRIVATE Core CoreUObject Engine HostTesting NetTestTypes)
+target_link_options(NetFuzz PRIVATE -fsanitize=fuzzer)

@@ -134,12 +134,12 @@ void UHostBroadcastRecorder::OnComponentEndOverlap(UPrimitiveComponent* Overlapp
 	Record(MoveTemp(Call));
 }
 
-void UHostBroadcastRecorder::OnMovementModeChanged(ACharacter* Character, TEnumAsByte<EMovementMode> PrevMovementMode, uint8 PreviousCustomMode)
+void UHostBroadcastRecorder::OnMovementModeChanged(ACharacter* Character, EMovementMode PrevMovementMode, uint8 PreviousCustomMode)
 {
 	FHostRecordedCall Call;
 	Call.Handler = TEXT("OnMovementModeChanged");
 	Call.Objects.Add(Character);
-	Call.Numbers.Add(static_cast<float>(PrevMovementMode.GetIntValue()));
+	Call.Numbers.Add(static_cast<float>(PrevMovementMode));
 	Call.Numbers.Add(static_cast<float>(PreviousCustomMode));
 	Record(MoveTemp(Call));
 }

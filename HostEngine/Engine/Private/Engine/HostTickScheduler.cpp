@@ -30,9 +30,11 @@ void FHostTickScheduler::StartFrame(float InDeltaSeconds, ELevelTick InTickType,
 
 void FHostTickScheduler::RunTickGroup(ETickingGroup Group)
 {
-	// Functions registered while the group runs wait for the next frame.
-	const TArray<FTickFunction*> Snapshot = Functions;
-	for (FTickFunction* Function : Snapshot)
+	// Functions registered while the group runs wait for the next frame. The snapshot keeps its storage between
+	// groups, so a steady frame allocates nothing.
+	GroupSnapshot.Reset();
+	GroupSnapshot.Append(Functions);
+	for (FTickFunction* Function : GroupSnapshot)
 	{
 		if (IsRegistered(Function) && Function->TickGroup == Group)
 		{

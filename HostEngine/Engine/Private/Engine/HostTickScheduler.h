@@ -28,6 +28,7 @@ private:
 
 	UWorld* World = nullptr;
 	TArray<FTickFunction*> Functions;
+	TArray<FTickFunction*> GroupSnapshot;
 	uint64 Frame = 0;
 	float DeltaSeconds = 0.f;
 	ELevelTick TickType = LEVELTICK_All;

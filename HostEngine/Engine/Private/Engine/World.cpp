@@ -5,6 +5,7 @@
 #include "Engine/Engine.h"
 #include "Engine/GameInstance.h"
 #include "Engine/HostTickScheduler.h"
+#include "Engine/NetDriver.h"
 #include "Engine/Player.h"
 #include "GameFramework/GameModeBase.h"
 #include "GameFramework/PlayerController.h"
@@ -162,6 +163,10 @@ void UWorld::Tick(ELevelTick TickType, float DeltaSeconds)
 	const float Dilated = RawDelta * Dilation;
 	const bool bPaused = IsPaused();
 	AdvanceTime(RawDelta, Dilated);
+	if (NetDriver != nullptr)
+	{
+		NetDriver->TickDispatch(RawDelta);
+	}
 
 	TickScheduler->StartFrame(Dilated, TickType, bPaused);
 	for (ETickingGroup Group : GroupsBeforeTimers)
@@ -180,6 +185,10 @@ void UWorld::Tick(ELevelTick TickType, float DeltaSeconds)
 	for (ETickingGroup Group : GroupsAfterTimers)
 	{
 		TickScheduler->RunTickGroup(Group);
+	}
+	if (NetDriver != nullptr)
+	{
+		NetDriver->TickFlush(RawDelta);
 	}
 }
 
@@ -217,7 +226,7 @@ AActor* UWorld::SpawnActor(UClass* Class, const FTransform* Transform, const FAc
 	}
 	Actors.Add(Actor);
 	const FTransform SpawnTransform = Transform != nullptr ? *Transform : FTransform::Identity;
-	Actor->PostSpawnInitialize(SpawnTransform, SpawnParameters.Owner, SpawnParameters.Instigator);
+	Actor->PostSpawnInitialize(SpawnTransform, SpawnParameters.Owner, SpawnParameters.Instigator, SpawnParameters.bRemoteOwned);
 	if (!IsValid(Actor))
 	{
 		return nullptr;

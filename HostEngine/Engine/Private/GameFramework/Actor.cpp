@@ -30,11 +30,6 @@ UWorld* AActor::GetWorld() const
 	return GetTypedOuter<UWorld>();
 }
 
-void AActor::GetLifetimeReplicatedProps(TArray<FLifetimeProperty>& OutLifetimeProps) const
-{
-	Super::GetLifetimeReplicatedProps(OutLifetimeProps);
-}
-
 void AActor::InitializeComponents()
 {
 	TInlineComponentArray<UActorComponent*> Components(this);
@@ -612,8 +607,9 @@ UGameInstance* AActor::GetGameInstanceInternal() const
 	return World != nullptr ? World->GetGameInstance() : nullptr;
 }
 
-void AActor::PostSpawnInitialize(const FTransform& SpawnTransform, AActor* InOwner, APawn* InInstigator)
+void AActor::PostSpawnInitialize(const FTransform& SpawnTransform, AActor* InOwner, APawn* InInstigator, bool bRemoteOwned)
 {
+	ExchangeNetRoles(bRemoteOwned);
 	SetOwner(InOwner);
 	Instigator = InInstigator;
 	if (RootComponent != nullptr)
@@ -639,7 +635,9 @@ void AActor::FinishSpawning(const FTransform& Transform)
 		InitializeComponents();
 		PostInitializeComponents();
 	}
-	if (World->HasBegunPlay() && IsValid(this))
+	// A copy of a remote authority's actor begins play once its first state has arrived (PostNetInit).
+	const bool bWaitsForNetInit = bExchangedRoles && RemoteRole == ROLE_Authority;
+	if (World->HasBegunPlay() && IsValid(this) && !bWaitsForNetInit)
 	{
 		DispatchBeginPlay();
 	}

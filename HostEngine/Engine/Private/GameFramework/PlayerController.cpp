@@ -8,6 +8,7 @@ APlayerController::APlayerController(const FObjectInitializer& ObjectInitializer
 {
 	PrimaryActorTick.bTickEvenWhenPaused = true;
 	bReplicates = true;
+	bOnlyRelevantToOwner = true;
 }
 
 void APlayerController::TickActor(float DeltaTime, ELevelTick TickType, FActorTickFunction& ThisTickFunction)

@@ -18,6 +18,7 @@ class APlayerController;
 class AGameModeBase;
 class AWorldSettings;
 class UGameInstance;
+class UNetDriver;
 class UPlayer;
 class UPrimitiveComponent;
 class FTimerManager;
@@ -34,6 +35,8 @@ struct ENGINE_API FActorSpawnParameters
 	bool bNoFail = false;
 	// The caller finishes the spawn with AActor::FinishSpawning.
 	bool bDeferConstruction = false;
+	// The actor is a copy of a remote authority's actor; the network layer sets this.
+	bool bRemoteOwned = false;
 };
 
 // A world: its actors, their frame, game time, timers and subsystems. The host keeps one level's actors directly in
@@ -135,8 +138,12 @@ public:
 
 	ENetMode GetNetMode() const { return NetMode; }
 	bool IsNetMode(ENetMode Mode) const { return NetMode == Mode; }
-	// The host has no net driver: its network layer sets the mode of each world.
+	// The host's network layer sets the mode of each world.
 	void SetHostNetMode(ENetMode InNetMode) { NetMode = InNetMode; }
+
+	// Reads arriving packets before the frame's ticks and sends replicated state after them.
+	UNetDriver* GetNetDriver() const { return NetDriver; }
+	void SetNetDriver(UNetDriver* NewDriver) { NetDriver = NewDriver; }
 
 	UGameInstance* GetGameInstance() const { return OwningGameInstance; }
 	template <class T>
@@ -209,6 +216,9 @@ private:
 
 	UPROPERTY()
 	UGameInstance* OwningGameInstance = nullptr;
+
+	UPROPERTY()
+	UNetDriver* NetDriver = nullptr;
 
 	TArray<TWeakObjectPtr<AController>> Controllers;
 	TArray<TWeakObjectPtr<APlayerController>> PlayerControllers;

@@ -40,6 +40,12 @@ public:
 	// Scales the frame time that this actor and its components tick with.
 	float CustomTimeDilation = 1.f;
 
+	// How often per second the server sends this actor's changed properties.
+	float NetUpdateFrequency = 100.f;
+
+	// Replicated only to the connection that owns the actor (player controllers).
+	bool bOnlyRelevantToOwner = false;
+
 	UPROPERTY()
 	TArray<FName> Tags;
 
@@ -135,6 +141,10 @@ public:
 	bool HasAuthority() const { return Role == ROLE_Authority; }
 	// Sets the local role; the host's network layer gives each machine's copy its role this way.
 	void SetRole(ENetRole InRole) { Role = InRole; }
+	// A copy spawned for a remote authority swaps its roles: its remote role becomes ROLE_Authority.
+	void ExchangeNetRoles(bool bRemoteOwner);
+	// After the first replicated state arrived on a client: begins play when the world has.
+	virtual void PostNetInit();
 	void SetAutonomousProxy(const bool bInAutonomousProxy, const bool bAllowForcePropertyCompare = true);
 	ENetMode GetNetMode() const;
 	bool IsNetMode(ENetMode Mode) const { return GetNetMode() == Mode; }
@@ -211,7 +221,7 @@ public:
 	}
 
 	// The world sets these while it spawns and destroys the actor.
-	void PostSpawnInitialize(const FTransform& SpawnTransform, AActor* InOwner, APawn* InInstigator);
+	void PostSpawnInitialize(const FTransform& SpawnTransform, AActor* InOwner, APawn* InInstigator, bool bRemoteOwned = false);
 	void FinishSpawning(const FTransform& Transform);
 	void SetActorIsBeingDestroyed() { bActorIsBeingDestroyed = true; }
 	// Destroying an actor inside its own BeginPlay waits until BeginPlay has finished.
@@ -236,10 +246,10 @@ private:
 
 	UGameInstance* GetGameInstanceInternal() const;
 
-	UPROPERTY()
+	UPROPERTY(Replicated)
 	AActor* Owner = nullptr;
 
-	UPROPERTY()
+	UPROPERTY(Replicated)
 	APawn* Instigator = nullptr;
 
 	UPROPERTY()
@@ -256,6 +266,7 @@ private:
 	bool bReplicateMovement = false;
 	bool bActorWantsDestroyDuringBeginPlay = false;
 	bool bHasFinishedSpawning = false;
+	bool bExchangedRoles = false;
 };
 
 // A component array with inline storage, filled from an actor's components of the element type.

@@ -9,8 +9,7 @@ class UCapsuleComponent;
 class UCharacterMovementComponent;
 class USkeletalMeshComponent;
 
-// The previous mode travels as a byte, as the engine passes plain enums to reflected functions.
-DECLARE_DYNAMIC_MULTICAST_DELEGATE_ThreeParams(FMovementModeChangedSignature, ACharacter*, Character, TEnumAsByte<EMovementMode>, PrevMovementMode, uint8, PreviousCustomMode);
+DECLARE_DYNAMIC_MULTICAST_DELEGATE_ThreeParams(FMovementModeChangedSignature, ACharacter*, Character, EMovementMode, PrevMovementMode, uint8, PreviousCustomMode);
 
 // A pawn with a capsule, a mesh and character movement: it walks, falls and jumps.
 UCLASS(Config = Game, BlueprintType, Blueprintable)

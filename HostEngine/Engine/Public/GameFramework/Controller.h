@@ -16,8 +16,13 @@ class ENGINE_API AController : public AActor
 public:
 	AController(const FObjectInitializer& ObjectInitializer = FObjectInitializer::Get());
 
+	virtual void GetLifetimeReplicatedProps(TArray<FLifetimeProperty>& OutLifetimeProps) const override;
 	virtual void PostInitializeComponents() override;
 	virtual void Destroyed() override;
+
+	// A client's copy follows the server's possession.
+	UFUNCTION()
+	virtual void OnRep_Pawn();
 
 	APawn* GetPawn() const { return Pawn; }
 	template <class T>
@@ -58,7 +63,7 @@ protected:
 	FRotator ControlRotation = FRotator::ZeroRotator;
 
 private:
-	UPROPERTY()
+	UPROPERTY(ReplicatedUsing = OnRep_Pawn)
 	APawn* Pawn = nullptr;
 
 	UPROPERTY()

@@ -32,6 +32,7 @@ public:
 	UPROPERTY()
 	float BaseEyeHeight = 64.f;
 
+	virtual void GetLifetimeReplicatedProps(TArray<FLifetimeProperty>& OutLifetimeProps) const override;
 	virtual void EndPlay(const EEndPlayReason::Type EndPlayReason) override;
 	virtual FVector GetVelocity() const override;
 	virtual float TakeDamage(float DamageAmount, const FDamageEvent& DamageEvent, AController* EventInstigator, AActor* DamageCauser) override;
@@ -77,7 +78,7 @@ public:
 	void DetachFromControllerPendingDestroy();
 
 protected:
-	UPROPERTY()
+	UPROPERTY(Replicated)
 	AController* Controller = nullptr;
 
 private:
