@@ -218,8 +218,8 @@ TEST_F(NeedsSimulationTick, TemperatureDriftsTowardsTheEnvironmentWithoutOversho
 	const std::vector<FDriftCase> Cases = {
 		{"falling from 30 to 20 in 50 s", 30.f, 20.f, 50.f, {}},
 		{"rising from 10 to 20 in 50 s", 10.f, 20.f, 50.f, {}},
-		{"rising out of the cold", 0.f, 20.f, 100.f, {"NeedRestored:Temperature"}},
-		{"falling into the cold", 20.f, 0.f, 100.f, {"NeedEmpty:Temperature", "NeedLow:Temperature"}},
+		{"rising out of the cold", 0.f, 20.f, 100.f, {"EffectAdded:Cold", "NeedRestored:Temperature", "EffectRemoved:Cold"}},
+		{"falling into the cold", 20.f, 0.f, 100.f, {"NeedEmpty:Temperature", "NeedLow:Temperature", "EffectAdded:Cold"}},
 	};
 	for (const FDriftCase& Case : Cases)
 	{
@@ -572,7 +572,8 @@ TEST_F(NeedsSimulationTick, DefaultCharacterOverFiftyMinutes)
 	EXPECT_NEAR(Log.ClockOf("Death", "None"), 48.f * 60.f + 20.f, 2.f * DeltaTime);
 	EXPECT_EQ(Log.Of("Death")[0].Object, nullptr);
 	EXPECT_NEAR(Log.ClockOf("NeedLow", "Health"), 40.f * 60.f + 70.f / 12.f * 60.f, 2.f * DeltaTime);
-	EXPECT_EQ(LastLabels(Log, 3), (std::vector<std::string>{"NeedChanged:Health", "NeedEmpty:Health", "Death"}));
+	// Death clears the effects, here the condition effect of empty thirst, before it is reported.
+	EXPECT_EQ(LastLabels(Log, 4), (std::vector<std::string>{"NeedChanged:Health", "NeedEmpty:Health", "EffectRemoved:Dehydrated", "Death"}));
 
 	// Once dead the needs stop moving while the clock runs on.
 	EXPECT_EQ(NeedValue(*Needs, "Hunger"), HungerAtDeath);

@@ -23,7 +23,11 @@ void UPellmoorNeedsComponent::BeginPlay()
 	{
 		BuildNeedList();
 	}
-	// Binding the owner's damage and movement-mode events goes here, when the owner exists and has authority.
+	const AActor* Owner = GetOwner();
+	if (Owner && Owner->GetLocalRole() == ROLE_Authority)
+	{
+		BindOwnerEvents();
+	}
 	// Creating the local player's HUD goes here, last.
 }
 
@@ -31,7 +35,8 @@ void UPellmoorNeedsComponent::EndPlay(const EEndPlayReason::Type EndPlayReason)
 {
 	// Taking the HUD widget off the screen goes here, first.
 	HUDPlayerController.Reset();
-	// Unbinding the owner's events and restoring the owner's movement speeds go here.
+	UnbindOwnerEvents();
+	RestoreMovementSpeed();
 	Super::EndPlay(EndPlayReason);
 }
 

@@ -1,6 +1,26 @@
 #include "PellmoorNeedsComponent.h"
 #include "GameFramework/Actor.h"
+#include "GameFramework/Character.h"
+#include "GameFramework/Controller.h"
+#include "GameFramework/Pawn.h"
 #include "PellmoorNeedsLimits.h"
+
+#include <cmath>
+
+namespace
+{
+	/** No regeneration delay is running for a need whose last decrease is this long ago. */
+	constexpr float NoDrainTime = -1000.f;
+
+	/** A revival brings back at least this fraction of the health range. */
+	constexpr float MinRevivePercent = 0.01f;
+
+	/** The lowest health value that the death test does not take for the minimum. */
+	float LowestLivingHealth(const FPellmoorNeedsDefinition& Health)
+	{
+		return std::nextafter(Health.MinValue + PellmoorNeedsLimits::Tolerance, MAX_flt);
+	}
+}
 
 bool UPellmoorNeedsComponent::IsHealthAtMinimum(int32 Index) const
 {
@@ -27,6 +47,220 @@ void UPellmoorNeedsComponent::HandleDeath(AActor* Killer)
 	bLastDead = true;
 	LastKiller = Killer;
 	bSprintRequested = false;
-	// Clearing every active status effect, last to first, goes here when bClearStatusEffectsOnDeath is set.
+	if (bClearStatusEffectsOnDeath)
+	{
+		for (int32 Index = ActiveEffects.Num() - 1; Index >= 0; --Index)
+		{
+			RemoveEffectAt(Index);
+		}
+	}
 	QueueEvent(EPellmoorNeedsEventKind::Death, NAME_None, 0.f, 0.f, Killer);
+}
+
+float UPellmoorNeedsComponent::ApplyDamage(float Damage, AActor* DamageCauser)
+{
+	if (!PassesAuthorityGuard(TEXT("ApplyDamage")))
+	{
+		return 0.f;
+	}
+	return ApplyDamageInternal(Damage, DamageCauser, DamageCauser);
+}
+
+void UPellmoorNeedsComponent::HandleTakeAnyDamage(AActor*, float Damage, const UDamageType*, AController* InstigatedBy, AActor* DamageCauser)
+{
+	const AActor* Owner = GetOwner();
+	if (!bTakeEngineDamage || !Owner || Owner->GetLocalRole() != ROLE_Authority)
+	{
+		return;
+	}
+	AActor* Killer = DamageCauser;
+	if (InstigatedBy)
+	{
+		APawn* InstigatorPawn = InstigatedBy->GetPawn();
+		Killer = InstigatorPawn ? static_cast<AActor*>(InstigatorPawn) : InstigatedBy;
+	}
+	ApplyDamageInternal(Damage, DamageCauser, Killer);
+}
+
+float UPellmoorNeedsComponent::ApplyDamageInternal(float Damage, AActor* Causer, AActor* Killer)
+{
+	const int32 HealthIndex = FindActiveNeedIndex(HealthNeed);
+	if (bDead || HealthIndex == INDEX_NONE || !(Damage > 0.f) || !FMath::IsFinite(Damage))
+	{
+		return 0.f;
+	}
+	const float Multiplier = FMath::IsFinite(DamageMultiplier) ? FMath::Max(DamageMultiplier, 0.f) : 0.f;
+	const float Scaled = Multiplier * Damage;
+	const FPellmoorNeedsDefinition& Health = NeedList[HealthIndex];
+	const float Removed = FMath::Min(Health.Value - Health.MinValue, Scaled);
+	if (!(Removed > 0.f))
+	{
+		// Nothing to remove; but a living character whose health already sits at its minimum dies by this blow.
+		if (IsHealthAtMinimum(HealthIndex))
+		{
+			PendingKiller = Killer;
+			KillIfHealthAtMinimum();
+			PendingKiller.Reset();
+			UpdatePublicHealth(true);
+			FlushEvents();
+		}
+		return 0.f;
+	}
+
+	SyncNeedState();
+	RuntimeStates[HealthIndex].LastDrainTime = Clock;
+	QueueEvent(EPellmoorNeedsEventKind::Damaged, NAME_None, Removed, 0.f, Causer);
+	const float NewValue = Health.Value - Scaled;
+	PendingKiller = Killer;
+	SetValue(HealthIndex, NewValue);
+	PendingKiller.Reset();
+	UpdateNetValue(HealthIndex, true);
+	UpdatePublicHealth(true);
+	FlushEvents();
+	return Removed;
+}
+
+void UPellmoorNeedsComponent::Kill(AActor* Killer)
+{
+	if (!PassesAuthorityGuard(TEXT("Kill")) || bDead)
+	{
+		return;
+	}
+	PendingKiller = Killer;
+	const int32 HealthIndex = FindNeedIndex(HealthNeed);
+	if (HealthIndex != INDEX_NONE && NeedList[HealthIndex].Value > NeedList[HealthIndex].MinValue)
+	{
+		SetValue(HealthIndex, NeedList[HealthIndex].MinValue);
+	}
+	if (!bDead)
+	{
+		HandleDeath(Killer);
+	}
+	PendingKiller.Reset();
+	UpdateAllNetValues(true);
+	UpdatePublicHealth(true);
+	FlushEvents();
+}
+
+float UPellmoorNeedsComponent::Heal(float Amount)
+{
+	if (!PassesAuthorityGuard(TEXT("Heal")))
+	{
+		return 0.f;
+	}
+	const int32 HealthIndex = FindNeedIndex(HealthNeed);
+	if (bDead || HealthIndex == INDEX_NONE || !(Amount > 0.f) || !FMath::IsFinite(Amount))
+	{
+		return 0.f;
+	}
+	const float OldValue = NeedList[HealthIndex].Value;
+	SetValue(HealthIndex, OldValue + Amount);
+	UpdateNetValue(HealthIndex, true);
+	UpdatePublicHealth(true);
+	FlushEvents();
+	return NeedList[HealthIndex].Value - OldValue;
+}
+
+void UPellmoorNeedsComponent::Revive(float HealthPercent, bool bResetOtherNeeds)
+{
+	if (!PassesAuthorityGuard(TEXT("Revive")))
+	{
+		return;
+	}
+	const bool bWasDead = bDead;
+	bDead = false;
+	bLastDead = false;
+	LastKiller = nullptr;
+	const float Percent = FMath::IsNaN(HealthPercent) ? MinRevivePercent : FMath::Clamp(HealthPercent, MinRevivePercent, 1.f);
+
+	SyncNeedState();
+	for (int32 Index = 0; Index < NeedList.Num(); ++Index)
+	{
+		RuntimeStates[Index].LastDrainTime = NoDrainTime;
+		if (NeedList[Index].Name == HealthNeed)
+		{
+			SetValue(Index, RevivedHealth(Index, Percent));
+		}
+		else if (bResetOtherNeeds)
+		{
+			SetValue(Index, NeedList[Index].StartValue);
+		}
+	}
+	if (bResetOtherNeeds && bExhausted)
+	{
+		EndExhaustion();
+	}
+	if (bWasDead)
+	{
+		QueueEvent(EPellmoorNeedsEventKind::Revived);
+	}
+	UpdateAllNetValues(true);
+	UpdatePublicHealth(true);
+	FlushEvents();
+}
+
+float UPellmoorNeedsComponent::RevivedHealth(int32 HealthIndex, float Percent)
+{
+	FPellmoorNeedsDefinition& Health = NeedList[HealthIndex];
+	const float Range = FMath::Max(Health.MaxValue - Health.MinValue, PellmoorNeedsLimits::Tolerance);
+	// On a range too narrow for the percent, the revived value must still clear the death test, or the revival
+	// would end in another death; a range that holds no living value at all is widened just enough.
+	const float Lowest = LowestLivingHealth(Health);
+	if (Health.MaxValue < Lowest)
+	{
+		Health.MaxValue = Lowest;
+		++NeedsRevision;
+	}
+	return FMath::Max(Health.MinValue + Percent * Range, Lowest);
+}
+
+bool UPellmoorNeedsComponent::IsDead() const
+{
+	return bDead;
+}
+
+void UPellmoorNeedsComponent::BindOwnerEvents()
+{
+	APawn* Pawn = GetOwnerPawn();
+	AActor* Target = Pawn ? static_cast<AActor*>(Pawn) : GetOwner();
+	if (Target != BoundOwner.Get())
+	{
+		if (AActor* Previous = BoundOwner.Get())
+		{
+			Previous->OnTakeAnyDamage.RemoveDynamic(this, &UPellmoorNeedsComponent::HandleTakeAnyDamage);
+		}
+		BoundOwner = Target;
+		if (Target)
+		{
+			Target->OnTakeAnyDamage.AddUniqueDynamic(this, &UPellmoorNeedsComponent::HandleTakeAnyDamage);
+		}
+	}
+
+	ACharacter* Character = Cast<ACharacter>(Pawn);
+	if (Character != BoundCharacter.Get())
+	{
+		if (ACharacter* Previous = BoundCharacter.Get())
+		{
+			Previous->MovementModeChangedDelegate.RemoveDynamic(this, &UPellmoorNeedsComponent::HandleMovementModeChanged);
+		}
+		BoundCharacter = Character;
+		if (Character)
+		{
+			Character->MovementModeChangedDelegate.AddUniqueDynamic(this, &UPellmoorNeedsComponent::HandleMovementModeChanged);
+		}
+	}
+}
+
+void UPellmoorNeedsComponent::UnbindOwnerEvents()
+{
+	if (AActor* Owner = BoundOwner.Get())
+	{
+		Owner->OnTakeAnyDamage.RemoveDynamic(this, &UPellmoorNeedsComponent::HandleTakeAnyDamage);
+	}
+	if (ACharacter* Character = BoundCharacter.Get())
+	{
+		Character->MovementModeChangedDelegate.RemoveDynamic(this, &UPellmoorNeedsComponent::HandleMovementModeChanged);
+	}
+	BoundOwner.Reset();
+	BoundCharacter.Reset();
 }

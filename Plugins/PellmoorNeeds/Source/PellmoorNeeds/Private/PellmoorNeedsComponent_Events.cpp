@@ -11,13 +11,16 @@ namespace
 
 void UPellmoorNeedsComponent::QueueEvent(EPellmoorNeedsEventKind Kind, FName Name, float A, float B, UObject* Object)
 {
-	FPellmoorNeedsPendingEvent Event;
+	// Built in place; most records carry no object, and their weak pointer is left empty without a lookup.
+	FPellmoorNeedsPendingEvent& Event = PendingEvents.AddDefaulted_GetRef();
 	Event.Kind = Kind;
 	Event.Name = Name;
 	Event.A = A;
 	Event.B = B;
-	Event.Object = Object;
-	PendingEvents.Add(MoveTemp(Event));
+	if (Object)
+	{
+		Event.Object = Object;
+	}
 }
 
 void UPellmoorNeedsComponent::FlushEvents()

@@ -50,7 +50,8 @@ void UPellmoorNeedsComponent::ChangeFeatures(const FPellmoorNeedsFeatures& NewFe
 	// Switching a health need on that sits at its minimum must not leave the character alive and unkillable.
 	KillIfHealthAtMinimum();
 	++NeedsRevision;
-	// The forced sends of the replicated need values and of the public health go here.
+	UpdateAllNetValues(true);
+	UpdatePublicHealth(true);
 	FlushEvents();
 	OnFeaturesChanged.Broadcast();
 }

@@ -40,9 +40,10 @@ void UPellmoorNeedsComponent::BuildNeedList()
 	++NeedsRevision;
 	bInitialized = true;
 
-	// The forced send of every replicated need value goes here.
+	UpdateAllNetValues(true);
 	const int32 HealthIndex = FindNeedIndex(HealthNeed);
-	if (bAuthority && GetNetMode() != NM_Standalone && HealthIndex != INDEX_NONE)
+	// Only a networked authority with an owner publishes: ownerless and standalone components never write these.
+	if (CanSendNetValues() && HealthIndex != INDEX_NONE)
 	{
 		PublicMaxHealth = NeedList[HealthIndex].MaxValue;
 		PublicHealth = NeedList[HealthIndex].Value;

@@ -8,6 +8,8 @@ namespace
 	constexpr float MinutesPerSecond = 1.f / 60.f;
 	constexpr float TemperatureSamplePeriod = 0.25f;
 	constexpr float ClockPublishPeriod = 2.f;
+	/** Between these forced sends the replicated values move only by enough. */
+	constexpr float NetSendPeriod = 0.5f;
 	/** A timer value that makes the next step sample at once. */
 	constexpr float SampleAtOnce = 1000.f;
 	/** The replicated environment temperature moves in steps of at least this. */
@@ -52,13 +54,13 @@ void UPellmoorNeedsComponent::TickComponent(float DeltaTime, ELevelTick TickType
 	{
 		if (Owner->GetLocalRole() == ROLE_Authority)
 		{
-			// Keeping the owner's damage and movement-mode events bound goes here, before the simulation.
+			BindOwnerEvents();
 			SimulateTick(DeltaTime);
 		}
 		else if (GetOwnerRole() == ROLE_AutonomousProxy && FMath::IsFinite(DeltaTime))
 		{
 			Clock += DeltaTime;
-			// Applying the replicated speed factor to the owner's movement goes here.
+			ApplyMovementSpeed();
 		}
 	}
 	// Keeping the local player's HUD in place goes here, on every machine.
@@ -77,13 +79,20 @@ void UPellmoorNeedsComponent::SimulateTick(float DeltaTime)
 		{
 			StepNeeds(DeltaTime);
 		}
-		// Expiry of timed status effects goes here; it runs while dead too.
+		// Timed effects run out while dead too.
+		ExpireEffects();
 	}
 
 	NetSpeedMultiplier = ComputeSpeedMultiplier();
-	// Applying NetSpeedMultiplier to the owner's movement goes here.
-	// Sending the replicated values and the public health goes here: unforced every tick, forced whenever NetTimer
-	// reaches 0.5 s.
+	ApplyMovementSpeed();
+	NetTimer += DeltaTime;
+	const bool bForceSend = NetTimer >= NetSendPeriod;
+	if (bForceSend)
+	{
+		NetTimer = 0.f;
+	}
+	UpdateAllNetValues(bForceSend);
+	UpdatePublicHealth(bForceSend);
 
 	ClockTimer += DeltaTime;
 	if (ClockTimer >= ClockPublishPeriod)
@@ -114,8 +123,8 @@ void UPellmoorNeedsComponent::StepNeeds(float DeltaTime)
 	{
 		GatherThresholdHealth(HealthIndex);
 	}
-	// The modifiers of the active status effects (per stack, per minute) are gathered here, when bStatusEffects is on.
-	// The sprint drain goes here: stamina's Drain grows by SprintStaminaPerSecond * 60 while the owner sprints.
+	GatherEffectModifiers();
+	AddSprintDrain(StaminaIndex);
 
 	MoveNeeds(DeltaTime * MinutesPerSecond);
 	if (bDead)
@@ -123,8 +132,7 @@ void UPellmoorNeedsComponent::StepNeeds(float DeltaTime)
 		return;
 	}
 	UpdateExhaustion(StaminaIndex);
-	// The condition status effects (of empty and full needs, exhaustion and the temperature sample) are raised and
-	// dropped here.
+	UpdateConditionEffects();
 }
 
 void UPellmoorNeedsComponent::SampleEnvironmentTemperature(float DeltaTime)
@@ -253,7 +261,7 @@ float UPellmoorNeedsComponent::ComputeSpeedMultiplier() const
 			Factor *= Need.WhenFull.MovementSpeedMultiplier;
 		}
 	}
-	// The movement-speed factors of the active status effects multiply in here, when bStatusEffects is on.
+	Factor = ApplyEffectSpeedFactors(Factor);
 	return Factor >= 0.f ? Factor : 0.f;
 }
 

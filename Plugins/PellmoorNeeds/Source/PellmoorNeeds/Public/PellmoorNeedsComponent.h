@@ -2,6 +2,7 @@
 
 #include "CoreMinimal.h"
 #include "Components/ActorComponent.h"
+#include "Engine/EngineTypes.h"
 #include "UObject/SoftObjectPath.h"
 #include "UObject/WeakObjectPtrTemplates.h"
 #include "PellmoorNeedsEventSignatures.h"
@@ -14,8 +15,11 @@
 
 class AActor;
 class ACharacter;
+class AController;
+class APawn;
 class APlayerController;
 class UCharacterMovementComponent;
+class UDamageType;
 class UPellmoorNeedsPreset;
 class UPellmoorNeedsSettings;
 
@@ -35,6 +39,7 @@ class PELLMOORNEEDS_API UPellmoorNeedsComponent : public UActorComponent
 public:
 	UPellmoorNeedsComponent(const FObjectInitializer& ObjectInitializer);
 
+	virtual void GetLifetimeReplicatedProps(TArray<FLifetimeProperty>& OutLifetimeProps) const override;
 	virtual void InitializeComponent() override;
 	virtual void BeginPlay() override;
 	virtual void EndPlay(const EEndPlayReason::Type EndPlayReason) override;
@@ -66,6 +71,176 @@ public:
 	/** The environment temperature as the server last published it. */
 	UFUNCTION(BlueprintCallable, BlueprintPure, Category = "Pellmoor Needs|Temperature")
 	float GetEnvironmentTemperature() const;
+
+	// Need operations. Mutators run on the authority only; queries answer from the list this machine holds.
+
+	/** Adds a need (at its clamped start value) or replaces the need of that name, keeping its clamped current value. */
+	UFUNCTION(BlueprintCallable, Category = "Pellmoor Needs|Needs")
+	void AddOrUpdateNeed(const FPellmoorNeedsDefinition& Need);
+
+	/** Removes the need of that name; queues no event and so does not flush. */
+	UFUNCTION(BlueprintCallable, Category = "Pellmoor Needs|Needs")
+	bool RemoveNeed(FName NeedName);
+
+	/** Changes a need by Delta within its range; returns the change actually applied. A dead character's health stays. */
+	UFUNCTION(BlueprintCallable, Category = "Pellmoor Needs|Needs")
+	float ModifyNeed(FName NeedName, float Delta);
+
+	/** Sets a need's value within its range; a dead character's health stays. */
+	UFUNCTION(BlueprintCallable, Category = "Pellmoor Needs|Needs")
+	void SetNeedValue(FName NeedName, float NewValue);
+
+	/** Sets a need's maximum (at least its minimum plus 0.0001), optionally keeping its fill fraction. */
+	UFUNCTION(BlueprintCallable, Category = "Pellmoor Needs|Needs")
+	void SetNeedMax(FName NeedName, float NewMax, bool bKeepPercent);
+
+	/** Every need back to its start value, but a dead character's health. */
+	UFUNCTION(BlueprintCallable, Category = "Pellmoor Needs|Needs")
+	void ResetNeeds();
+
+	/** Copies the need of that name, switched off or not, into OutNeed. */
+	UFUNCTION(BlueprintCallable, BlueprintPure, Category = "Pellmoor Needs|Needs")
+	bool GetNeed(FName NeedName, FPellmoorNeedsDefinition& OutNeed) const;
+
+	UFUNCTION(BlueprintCallable, BlueprintPure, Category = "Pellmoor Needs|Needs")
+	float GetNeedValue(FName NeedName) const;
+
+	UFUNCTION(BlueprintCallable, BlueprintPure, Category = "Pellmoor Needs|Needs")
+	float GetNeedMax(FName NeedName) const;
+
+	/** Fill fraction 0..1 of the range; for temperature needs the place on the scale. */
+	UFUNCTION(BlueprintCallable, BlueprintPure, Category = "Pellmoor Needs|Needs")
+	float GetNeedPercent(FName NeedName) const;
+
+	/** Every need, switched-off ones included. */
+	UFUNCTION(BlueprintCallable, BlueprintPure, Category = "Pellmoor Needs|Needs")
+	const TArray<FPellmoorNeedsDefinition>& GetNeeds() const;
+
+	UFUNCTION(BlueprintCallable, BlueprintPure, Category = "Pellmoor Needs|Needs")
+	float GetHealth() const;
+
+	UFUNCTION(BlueprintCallable, BlueprintPure, Category = "Pellmoor Needs|Needs")
+	float GetMaxHealth() const;
+
+	UFUNCTION(BlueprintCallable, BlueprintPure, Category = "Pellmoor Needs|Needs")
+	float GetHealthPercent() const;
+
+	/** True also for a switched-off need. */
+	UFUNCTION(BlueprintCallable, BlueprintPure, Category = "Pellmoor Needs|Needs")
+	bool HasNeed(FName NeedName) const;
+
+	/** The need exists and is not switched off. */
+	UFUNCTION(BlueprintCallable, BlueprintPure, Category = "Pellmoor Needs|Needs")
+	bool IsNeedActive(FName NeedName) const;
+
+	/** At the minimum; for temperature needs below the comfort band. */
+	UFUNCTION(BlueprintCallable, BlueprintPure, Category = "Pellmoor Needs|Needs")
+	bool IsNeedEmpty(FName NeedName) const;
+
+	/** At the maximum, for both types (not the full fraction). */
+	UFUNCTION(BlueprintCallable, BlueprintPure, Category = "Pellmoor Needs|Needs")
+	bool IsNeedFull(FName NeedName) const;
+
+	UFUNCTION(BlueprintCallable, BlueprintPure, Category = "Pellmoor Needs|Needs")
+	bool IsNeedLow(FName NeedName) const;
+
+	// Status effects. Mutators run on the authority only; queries read the running effects this machine holds.
+
+	/** Adds the effect by its stacking rule; a DurationOverride of 0 or less uses the definition's duration. */
+	UFUNCTION(BlueprintCallable, Category = "Pellmoor Needs|Status Effects")
+	bool AddStatusEffect(FName EffectId, float DurationOverride, int32 Stacks);
+
+	/** Stores the definition (replacing a custom one of the same id), then adds one stack of it. */
+	UFUNCTION(BlueprintCallable, Category = "Pellmoor Needs|Status Effects")
+	bool AddCustomStatusEffect(const FPellmoorNeedsStatusEffect& Effect);
+
+	/** Removes the running effect of that id, whatever holds it; a condition that still holds brings it back. */
+	UFUNCTION(BlueprintCallable, Category = "Pellmoor Needs|Status Effects")
+	bool RemoveStatusEffect(FName EffectId);
+
+	/** Removes every running effect, or with bDebuffsOnly every one but the buffs that have a definition. */
+	UFUNCTION(BlueprintCallable, Category = "Pellmoor Needs|Status Effects")
+	void RemoveAllStatusEffects(bool bDebuffsOnly);
+
+	/** False whenever status effects are switched off. */
+	UFUNCTION(BlueprintCallable, BlueprintPure, Category = "Pellmoor Needs|Status Effects")
+	bool HasStatusEffect(FName EffectId) const;
+
+	UFUNCTION(BlueprintCallable, BlueprintPure, Category = "Pellmoor Needs|Status Effects")
+	int32 GetStatusEffectStacks(FName EffectId) const;
+
+	/** Seconds left; -1 for an effect without expiry (permanent or held by a condition), 0 when it is not running. */
+	UFUNCTION(BlueprintCallable, BlueprintPure, Category = "Pellmoor Needs|Status Effects")
+	float GetStatusEffectRemainingTime(FName EffectId) const;
+
+	UFUNCTION(BlueprintCallable, BlueprintPure, Category = "Pellmoor Needs|Status Effects")
+	bool FindStatusEffectDefinition(FName EffectId, FPellmoorNeedsStatusEffect& OutEffect) const;
+
+	UFUNCTION(BlueprintCallable, BlueprintPure, Category = "Pellmoor Needs|Status Effects")
+	const TArray<FPellmoorNeedsActiveEffect>& GetActiveStatusEffects() const;
+
+	/**
+	 * The definition of an effect id: the own StatusEffects first, then the custom ones, then the project's. Null for
+	 * None or an unknown id. Points into the array it was found in, valid until that array changes.
+	 */
+	const FPellmoorNeedsStatusEffect* FindEffectDefinition(FName EffectId) const;
+
+	// Items: a map of need names ("Warmth" for the first temperature need), "Effect." and "Cure." keys to amounts.
+
+	/** Refused only while dead, or when every active standard need the item feeds is within 0.01 of its maximum. */
+	UFUNCTION(BlueprintCallable, BlueprintPure, Category = "Pellmoor Needs|Items")
+	bool CanConsumeItem(FName ItemId, const TMap<FName, float>& Effects) const;
+
+	/** Applies the pairs in map order, then raises OnItemConsumed when anything changed; returns whether it did. */
+	UFUNCTION(BlueprintCallable, Category = "Pellmoor Needs|Items")
+	bool ApplyItemEffects(FName ItemId, const TMap<FName, float>& Effects);
+
+	// Stamina, sprinting, jumping and movement speed. The component never blocks a move itself: owners ask first.
+
+	UFUNCTION(BlueprintCallable, BlueprintPure, Category = "Pellmoor Needs|Stamina")
+	bool IsSprinting() const;
+
+	UFUNCTION(BlueprintCallable, BlueprintPure, Category = "Pellmoor Needs|Stamina")
+	bool CanSprint() const;
+
+	/** Whether the stamina can pay for a jump. */
+	UFUNCTION(BlueprintCallable, BlueprintPure, Category = "Pellmoor Needs|Stamina")
+	bool CanJump() const;
+
+	UFUNCTION(BlueprintCallable, BlueprintPure, Category = "Pellmoor Needs|Stamina")
+	bool IsExhausted() const;
+
+	/** The factor the needs and effects put on the owner's walking speeds. */
+	UFUNCTION(BlueprintCallable, BlueprintPure, Category = "Pellmoor Needs|Stamina")
+	float GetMovementSpeedMultiplier() const;
+
+	/** Spends Amount when the stamina can pay it; true also when nothing had to be spent. */
+	UFUNCTION(BlueprintCallable, Category = "Pellmoor Needs|Stamina")
+	bool ConsumeStamina(float Amount);
+
+	/** Records the owner's sprint request; the owning client also sends it to the server. */
+	UFUNCTION(BlueprintCallable, Category = "Pellmoor Needs|Stamina")
+	void SetSprinting(bool bSprinting);
+
+	// Damage, death and revival. Mutators run on the authority only.
+
+	/** Removes health, scaled by DamageMultiplier; returns the health actually removed. */
+	UFUNCTION(BlueprintCallable, Category = "Pellmoor Needs|Damage")
+	float ApplyDamage(float Damage, AActor* DamageCauser);
+
+	UFUNCTION(BlueprintCallable, Category = "Pellmoor Needs|Damage")
+	void Kill(AActor* Killer);
+
+	/** Returns the health actually added; a switched-off health need is healed too. */
+	UFUNCTION(BlueprintCallable, Category = "Pellmoor Needs|Damage")
+	float Heal(float Amount);
+
+	/** Health to HealthPercent (0.01..1) of its range, optionally every other need to its start value. */
+	UFUNCTION(BlueprintCallable, Category = "Pellmoor Needs|Damage")
+	void Revive(float HealthPercent, bool bResetOtherNeeds);
+
+	UFUNCTION(BlueprintCallable, BlueprintPure, Category = "Pellmoor Needs|Damage")
+	bool IsDead() const;
 
 	/** Preset whose features the component uses unless bOverrideFeatures is set. */
 	UPROPERTY(EditAnywhere, BlueprintReadOnly, Category = "Pellmoor Needs|Features")
@@ -220,50 +395,91 @@ public:
 	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Pellmoor Needs|Items")
 	bool bAllowConsumingWhenFull = false;
 
+protected:
+	// Replication notify handlers: they rebuild the state on receiving machines and raise the server's events there.
+
+	/** The owner's need list arrived; values come from NetValues, needs it held before keep their events. */
+	UFUNCTION()
+	void OnRep_NeedList();
+
+	UFUNCTION()
+	void OnRep_NetValues();
+
+	UFUNCTION()
+	void OnRep_ActiveEffects();
+
+	/** Other machines' health follows the server's public copy. */
+	UFUNCTION()
+	void OnRep_PublicHealth();
+
+	UFUNCTION()
+	void OnRep_Dead();
+
+	UFUNCTION()
+	void OnRep_Exhausted();
+
+	UFUNCTION()
+	void OnRep_NetClock();
+
+	/** The owning client's sprint request, taken as sent; it never hides a sprint the server sees (ComputeSprinting). */
+	UFUNCTION(Server, Reliable)
+	void ServerSetSprinting(bool bSprinting);
+
+	/** Bound to the owner character's movement-mode changes: a jump off the ground costs stamina. */
+	UFUNCTION()
+	void HandleMovementModeChanged(ACharacter* Character, EMovementMode PrevMovementMode, uint8 PreviousCustomMode);
+
+	/** Bound to the owner's engine damage. */
+	UFUNCTION()
+	void HandleTakeAnyDamage(AActor* DamagedActor, float Damage, const UDamageType* DamageType, AController* InstigatedBy, AActor* DamageCauser);
+
 private:
+	UFUNCTION()
+	void OnRep_Features();
+
 	/** The needs that exist on this component, each with its current value and switched-off mark. */
-	UPROPERTY(Transient)
+	UPROPERTY(Transient, ReplicatedUsing = OnRep_NeedList)
 	TArray<FPellmoorNeedsDefinition> NeedList;
 
-	UPROPERTY()
+	UPROPERTY(ReplicatedUsing = OnRep_Features)
 	FPellmoorNeedsFeatures ActiveFeatures;
 
-	UPROPERTY(Transient)
+	UPROPERTY(Transient, ReplicatedUsing = OnRep_NetValues)
 	TArray<FPellmoorNeedsNetValue> NetValues;
 
 	/** Running status effects, in the order they were added. */
-	UPROPERTY(Transient)
+	UPROPERTY(Transient, ReplicatedUsing = OnRep_ActiveEffects)
 	TArray<FPellmoorNeedsActiveEffect> ActiveEffects;
 
 	/** Status-effect definitions added at run time. */
-	UPROPERTY(Transient)
+	UPROPERTY(Transient, Replicated)
 	TArray<FPellmoorNeedsStatusEffect> CustomEffects;
 
 	/** Health as other players see it. */
-	UPROPERTY(Transient)
+	UPROPERTY(Transient, ReplicatedUsing = OnRep_PublicHealth)
 	float PublicHealth = 0.f;
 
-	UPROPERTY(Transient)
+	UPROPERTY(Transient, ReplicatedUsing = OnRep_PublicHealth)
 	float PublicMaxHealth = 0.f;
 
-	UPROPERTY(Transient)
+	UPROPERTY(Transient, ReplicatedUsing = OnRep_Dead)
 	bool bDead = false;
 
-	UPROPERTY(Transient)
+	UPROPERTY(Transient, Replicated)
 	AActor* LastKiller = nullptr;
 
-	UPROPERTY(Transient)
+	UPROPERTY(Transient, ReplicatedUsing = OnRep_Exhausted)
 	bool bExhausted = false;
 
 	/** Movement-speed factor computed by the server tick. */
-	UPROPERTY(Transient)
+	UPROPERTY(Transient, Replicated)
 	float NetSpeedMultiplier = 1.f;
 
-	UPROPERTY(Transient)
+	UPROPERTY(Transient, Replicated)
 	float NetEnvironmentTemperature = 20.f;
 
 	/** The server clock as last published. */
-	UPROPERTY(Transient)
+	UPROPERTY(Transient, ReplicatedUsing = OnRep_NetClock)
 	float NetClock = 0.f;
 
 	/** Serialised with the component; the runtime neither reads nor writes it. */
@@ -279,6 +495,12 @@ private:
 
 	/** The active effects as last received, for the receiving side's difference. */
 	TArray<FPellmoorNeedsActiveEffect> EffectSnapshot;
+
+	/**
+	 * Names and values of NeedList as the receiving side's handlers last left it, in list order (RuntimeStates
+	 * still matches it when the next list arrives): what a received list is compared with.
+	 */
+	TArray<FPellmoorNeedsNetValue> NeedValueSnapshot;
 
 	/** Condition status effects wanted by the current simulation step. */
 	TArray<FName> DesiredConditionEffects;
@@ -377,6 +599,38 @@ private:
 	/** FindNeedIndex, but INDEX_NONE when that need is switched off. */
 	int32 FindActiveNeedIndex(FName NeedName) const;
 
+	// Status effects: the only ways running effects are added and removed.
+
+	/** Index of the first running effect with that id, of any kind; INDEX_NONE when there is none. */
+	int32 FindActiveEffectIndex(FName EffectId) const;
+
+	/**
+	 * Adds or re-adds Definition's effect by its stacking rule, or as a condition-held entry; queues EffectAdded and
+	 * does not flush. False when dead, status effects are off, the duration is not finite, or the rule refuses.
+	 */
+	bool AddStatusEffectInternal(const FPellmoorNeedsStatusEffect& Definition, float Duration, int32 Stacks, bool bFromCondition);
+
+	/** Removes one running effect, keeping the order of the rest; queues EffectRemoved and does not flush. */
+	void RemoveEffectAt(int32 Index);
+
+	/** Raises EffectsRevision and, on the authority, publishes the clock the expiry times are on. */
+	void MarkEffectsDirty();
+
+	/** Records an effect id that has no definition, once. */
+	void WarnMissingEffect(FName EffectId);
+
+	/** Adds the per-minute modifiers of the running effects, per stack, to the runtime entries of their needs. */
+	void GatherEffectModifiers();
+
+	/** Holds the effects that empty and full needs, exhaustion and the temperature sample call for; drops the rest. */
+	void UpdateConditionEffects();
+
+	/** Removes the timed effects whose time is up, last to first. */
+	void ExpireEffects();
+
+	/** Factor multiplied by the movement-speed factor of every running effect that has a definition. */
+	float ApplyEffectSpeedFactors(float Factor) const;
+
 	/** Marks every need switched off or on from ActiveFeatures. */
 	void ApplyNeedFeatures();
 
@@ -423,6 +677,73 @@ private:
 
 	/** Enters the dead state once per life. */
 	void HandleDeath(AActor* Killer);
+
+	// Items, stamina, movement speed, damage and the owner's events.
+
+	/** One "Effect." pair: one stack for Duration seconds (0 or less: the definition's duration). */
+	bool AddItemEffect(FName EffectId, float Duration);
+
+	/** One "Cure." pair: removes the first running effect of that id, of any kind. */
+	bool CureItemEffect(FName EffectId);
+
+	/** One need pair; true when the need's value moved. */
+	bool ApplyItemAmount(FName Key, float Amount);
+
+	/** The owner when it is a pawn, else the pawn of the owning controller; may be null. */
+	APawn* GetOwnerPawn() const;
+
+	UCharacterMovementComponent* GetCharacterMovementOfOwner() const;
+
+	/**
+	 * Whether the owner sprints now, by the request, the detection mode and the ground speed. On the server, a pawn a
+	 * remote player drives also counts as sprinting in Manual detection when it moves clearly faster than walking.
+	 */
+	bool ComputeSprinting() const;
+
+	/** While the owner sprints, the stamina need at StaminaIndex drains by SprintStaminaPerSecond. */
+	void AddSprintDrain(int32 StaminaIndex);
+
+	/** Spends from the stamina need at Index without a sufficiency test, sends it and flushes. */
+	void SpendStamina(int32 Index, float Amount);
+
+	/** JumpStaminaCost, or 0 when it is not a positive finite number. */
+	float GetJumpStaminaCost() const;
+
+	/** Scales the owner character's walking speeds by NetSpeedMultiplier, adopting speeds others set meanwhile. */
+	void ApplyMovementSpeed();
+
+	/** Puts back the unscaled speeds that nobody else changed since, and forgets the movement component. */
+	void RestoreMovementSpeed();
+
+	/** Damage from any source: the causer goes to OnDamaged, the killer to the death. Returns the health removed. */
+	float ApplyDamageInternal(float Damage, AActor* Causer, AActor* Killer);
+
+	/** The health value a revival gives, widening a range too narrow to hold any living value. */
+	float RevivedHealth(int32 HealthIndex, float Percent);
+
+	/** Keeps the damage event of the current pawn (or the owner) and the movement-mode event of its character bound. */
+	void BindOwnerEvents();
+
+	void UnbindOwnerEvents();
+
+	// Sends of the replicated values, on a networked authority only. Unforced, a value waits until it moved enough.
+
+	bool CanSendNetValues() const;
+
+	/** Refreshes the replicated value of the need at NeedIndex; a NetValues out of step with the list is rebuilt. */
+	void UpdateNetValue(int32 NeedIndex, bool bForce);
+
+	/** Refreshes every replicated value and makes NetValues as long as the need list. */
+	void UpdateAllNetValues(bool bForce);
+
+	/** Refreshes PublicHealth and PublicMaxHealth from the health need. */
+	void UpdatePublicHealth(bool bForce);
+
+	/** The need's value as a received update implies, or its own when NetValues has no entry of that name. */
+	float ReceivedNeedValue(const FPellmoorNeedsDefinition& Need) const;
+
+	/** Records the list's names and values as the receiving side now holds them. */
+	void TakeNeedValueSnapshot();
 
 	/** Appends one record to the event queue; never dispatches. */
 	void QueueEvent(EPellmoorNeedsEventKind Kind, FName Name = NAME_None, float A = 0.f, float B = 0.f, UObject* Object = nullptr);

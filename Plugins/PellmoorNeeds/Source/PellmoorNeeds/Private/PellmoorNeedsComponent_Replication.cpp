@@ -1,0 +1,307 @@
+#include "PellmoorNeedsComponent.h"
+#include "GameFramework/Actor.h"
+#include "Net/UnrealNetwork.h"
+#include "PellmoorNeedsLimits.h"
+
+namespace
+{
+	/** Between forced sends a need value waits until it moved this share of its range, and at least the floor. */
+	constexpr float NetValueRangeShare = 0.005f;
+	constexpr float NetValueFloor = 0.1f;
+	constexpr float PublicHealthRangeShare = 0.01f;
+	constexpr float PublicHealthFloor = 0.5f;
+
+	float RangeOf(const FPellmoorNeedsDefinition& Need)
+	{
+		return FMath::Max(Need.MaxValue - Need.MinValue, PellmoorNeedsLimits::Tolerance);
+	}
+
+	/** A received value within the local range: below the minimum (or not a number) gives the minimum. */
+	float ClampReceived(const FPellmoorNeedsDefinition& Need, float Value)
+	{
+		return (FMath::IsNaN(Value) || Value < Need.MinValue) ? Need.MinValue : FMath::Min(Value, Need.MaxValue);
+	}
+
+	int32 FindSnapshotIndex(const TArray<FPellmoorNeedsNetValue>& Snapshot, FName Name)
+	{
+		return Snapshot.IndexOfByPredicate([Name](const FPellmoorNeedsNetValue& Entry) { return Entry.Name == Name; });
+	}
+}
+
+void UPellmoorNeedsComponent::GetLifetimeReplicatedProps(TArray<FLifetimeProperty>& OutLifetimeProps) const
+{
+	Super::GetLifetimeReplicatedProps(OutLifetimeProps);
+	DOREPLIFETIME_CONDITION_NOTIFY(UPellmoorNeedsComponent, NeedList, COND_OwnerOnly, REPNOTIFY_Always);
+	DOREPLIFETIME_CONDITION_NOTIFY(UPellmoorNeedsComponent, NetValues, COND_OwnerOnly, REPNOTIFY_Always);
+	DOREPLIFETIME_CONDITION_NOTIFY(UPellmoorNeedsComponent, ActiveEffects, COND_OwnerOnly, REPNOTIFY_Always);
+	DOREPLIFETIME_CONDITION_NOTIFY(UPellmoorNeedsComponent, CustomEffects, COND_OwnerOnly, REPNOTIFY_OnChanged);
+	DOREPLIFETIME_CONDITION_NOTIFY(UPellmoorNeedsComponent, PublicHealth, COND_SkipOwner, REPNOTIFY_Always);
+	DOREPLIFETIME_CONDITION_NOTIFY(UPellmoorNeedsComponent, PublicMaxHealth, COND_SkipOwner, REPNOTIFY_Always);
+	DOREPLIFETIME_CONDITION_NOTIFY(UPellmoorNeedsComponent, bDead, COND_None, REPNOTIFY_Always);
+	DOREPLIFETIME_CONDITION_NOTIFY(UPellmoorNeedsComponent, LastKiller, COND_None, REPNOTIFY_OnChanged);
+	DOREPLIFETIME_CONDITION_NOTIFY(UPellmoorNeedsComponent, bExhausted, COND_OwnerOnly, REPNOTIFY_Always);
+	DOREPLIFETIME_CONDITION_NOTIFY(UPellmoorNeedsComponent, NetSpeedMultiplier, COND_OwnerOnly, REPNOTIFY_OnChanged);
+	DOREPLIFETIME_CONDITION_NOTIFY(UPellmoorNeedsComponent, NetEnvironmentTemperature, COND_OwnerOnly, REPNOTIFY_OnChanged);
+	DOREPLIFETIME_CONDITION_NOTIFY(UPellmoorNeedsComponent, NetClock, COND_OwnerOnly, REPNOTIFY_Always);
+	DOREPLIFETIME_CONDITION_NOTIFY(UPellmoorNeedsComponent, ActiveFeatures, COND_OwnerOnly, REPNOTIFY_OnChanged);
+}
+
+bool UPellmoorNeedsComponent::CanSendNetValues() const
+{
+	const AActor* Owner = GetOwner();
+	return Owner && Owner->HasAuthority() && GetNetMode() != NM_Standalone;
+}
+
+void UPellmoorNeedsComponent::UpdateNetValue(int32 NeedIndex, bool bForce)
+{
+	if (!CanSendNetValues() || !NeedList.IsValidIndex(NeedIndex))
+	{
+		return;
+	}
+	const FPellmoorNeedsDefinition& Need = NeedList[NeedIndex];
+	if (NetValues.Num() != NeedList.Num() || NetValues[NeedIndex].Name != Need.Name)
+	{
+		// Out of step with the list: every entry is rewritten, forced or not.
+		NetValues.SetNum(NeedList.Num());
+		for (int32 Index = 0; Index < NeedList.Num(); ++Index)
+		{
+			NetValues[Index].Name = NeedList[Index].Name;
+			NetValues[Index].Value = NeedList[Index].Value;
+		}
+		return;
+	}
+	FPellmoorNeedsNetValue& Entry = NetValues[NeedIndex];
+	if (Entry.Value == Need.Value)
+	{
+		return;
+	}
+	const float Threshold = FMath::Max(RangeOf(Need) * NetValueRangeShare, NetValueFloor);
+	const bool bAtLimit = Need.Value <= Need.MinValue || Need.Value >= Need.MaxValue;
+	if (bForce || bAtLimit || FMath::Abs(Entry.Value - Need.Value) >= Threshold)
+	{
+		Entry.Value = Need.Value;
+	}
+}
+
+void UPellmoorNeedsComponent::UpdateAllNetValues(bool bForce)
+{
+	if (!CanSendNetValues())
+	{
+		return;
+	}
+	for (int32 Index = 0; Index < NeedList.Num(); ++Index)
+	{
+		UpdateNetValue(Index, bForce);
+	}
+	// An empty list rebuilds nothing above; new entries would be {None, 0}.
+	if (NetValues.Num() != NeedList.Num())
+	{
+		NetValues.SetNum(NeedList.Num());
+	}
+}
+
+void UPellmoorNeedsComponent::UpdatePublicHealth(bool bForce)
+{
+	const int32 HealthIndex = FindNeedIndex(HealthNeed);
+	if (!CanSendNetValues() || HealthIndex == INDEX_NONE)
+	{
+		return;
+	}
+	const FPellmoorNeedsDefinition& Health = NeedList[HealthIndex];
+	PublicMaxHealth = Health.MaxValue;
+	if (PublicHealth == Health.Value)
+	{
+		return;
+	}
+	// No limit rule here: a small last step to the minimum or maximum waits for the next forced send.
+	const float Threshold = FMath::Max(RangeOf(Health) * PublicHealthRangeShare, PublicHealthFloor);
+	if (bForce || FMath::Abs(PublicHealth - Health.Value) >= Threshold)
+	{
+		PublicHealth = Health.Value;
+	}
+}
+
+float UPellmoorNeedsComponent::ReceivedNeedValue(const FPellmoorNeedsDefinition& Need) const
+{
+	const FPellmoorNeedsNetValue* Entry = NetValues.FindByPredicate([&Need](const FPellmoorNeedsNetValue& Value) { return Value.Name == Need.Name; });
+	return Entry ? Entry->Value : Need.Value;
+}
+
+void UPellmoorNeedsComponent::TakeNeedValueSnapshot()
+{
+	NeedValueSnapshot.Reset();
+	for (const FPellmoorNeedsDefinition& Need : NeedList)
+	{
+		FPellmoorNeedsNetValue& Entry = NeedValueSnapshot.AddDefaulted_GetRef();
+		Entry.Name = Need.Name;
+		Entry.Value = Need.Value;
+	}
+}
+
+void UPellmoorNeedsComponent::OnRep_NeedList()
+{
+	// The needs this machine held before keep their value and flags as the baseline, so a list that changes along
+	// with the values (a lower maximum, a replaced need, a feature switch, a loaded save) raises what it implies.
+	const TArray<FPellmoorNeedsNetValue> Previous = MoveTemp(NeedValueSnapshot);
+	const TArray<FPellmoorNeedsRuntimeState> PreviousStates = MoveTemp(RuntimeStates);
+	RuntimeStates.Reset();
+	SyncNeedState();
+	for (int32 Index = 0; Index < NeedList.Num(); ++Index)
+	{
+		FPellmoorNeedsDefinition& Need = NeedList[Index];
+		const int32 Old = FindSnapshotIndex(Previous, Need.Name);
+		if (Old == INDEX_NONE)
+		{
+			Need.Value = ClampReceived(Need, ReceivedNeedValue(Need));
+			UpdateThresholds(Index, false);
+			continue;
+		}
+		if (PreviousStates.IsValidIndex(Old))
+		{
+			RuntimeStates[Index] = PreviousStates[Old];
+		}
+		const float OldValue = Previous[Old].Value;
+		Need.Value = OldValue;
+		const float NewValue = ClampReceived(Need, ReceivedNeedValue(Need));
+		Need.Value = NewValue;
+		if (NewValue != OldValue)
+		{
+			QueueEvent(EPellmoorNeedsEventKind::NeedChanged, Need.Name, NewValue, OldValue);
+		}
+		UpdateThresholds(Index, true);
+	}
+	++NeedsRevision;
+	bInitialized = true;
+	TakeNeedValueSnapshot();
+	FlushEvents();
+}
+
+void UPellmoorNeedsComponent::OnRep_NetValues()
+{
+	if (RuntimeStates.Num() != NeedList.Num())
+	{
+		SyncNeedState();
+	}
+	for (const FPellmoorNeedsNetValue& Entry : NetValues)
+	{
+		const int32 Index = FindNeedIndex(Entry.Name);
+		if (Index == INDEX_NONE)
+		{
+			continue;
+		}
+		FPellmoorNeedsDefinition& Need = NeedList[Index];
+		const float Value = ClampReceived(Need, Entry.Value);
+		if (Value == Need.Value)
+		{
+			continue;
+		}
+		const float OldValue = Need.Value;
+		Need.Value = Value;
+		QueueEvent(EPellmoorNeedsEventKind::NeedChanged, Need.Name, Value, OldValue);
+		UpdateThresholds(Index, true);
+	}
+	// Before the first list arrived there is no baseline to keep up to date.
+	if (NeedValueSnapshot.Num() > 0)
+	{
+		TakeNeedValueSnapshot();
+	}
+	FlushEvents();
+}
+
+void UPellmoorNeedsComponent::OnRep_ActiveEffects()
+{
+	for (const FPellmoorNeedsActiveEffect& Before : EffectSnapshot)
+	{
+		if (!ActiveEffects.ContainsByPredicate([&Before](const FPellmoorNeedsActiveEffect& Effect) { return Effect.Id == Before.Id; }))
+		{
+			QueueEvent(EPellmoorNeedsEventKind::EffectRemoved, Before.Id);
+		}
+	}
+	for (const FPellmoorNeedsActiveEffect& Effect : ActiveEffects)
+	{
+		const FPellmoorNeedsActiveEffect* Before = EffectSnapshot.FindByPredicate([&Effect](const FPellmoorNeedsActiveEffect& Entry) { return Entry.Id == Effect.Id; });
+		// A changed Duration alone is no news; new stacks, a new expiry or a new holder are.
+		const bool bUnchanged = Before && Before->Stacks == Effect.Stacks && Before->ExpireTime == Effect.ExpireTime && Before->bFromCondition == Effect.bFromCondition;
+		if (!bUnchanged)
+		{
+			QueueEvent(EPellmoorNeedsEventKind::EffectAdded, Effect.Id, static_cast<float>(Effect.Stacks));
+		}
+	}
+	EffectSnapshot = ActiveEffects;
+	++EffectsRevision;
+	FlushEvents();
+}
+
+void UPellmoorNeedsComponent::OnRep_PublicHealth()
+{
+	const int32 HealthIndex = FindNeedIndex(HealthNeed);
+	if (HealthIndex == INDEX_NONE)
+	{
+		return;
+	}
+	if (RuntimeStates.Num() != NeedList.Num())
+	{
+		SyncNeedState();
+	}
+	FPellmoorNeedsDefinition& Health = NeedList[HealthIndex];
+	bool bRangeChanged = false;
+	if (PublicMaxHealth > Health.MinValue && PublicMaxHealth != Health.MaxValue)
+	{
+		Health.MaxValue = PublicMaxHealth;
+		bRangeChanged = true;
+	}
+	const float Value = ClampReceived(Health, PublicHealth);
+	if (Value != Health.Value)
+	{
+		const float OldValue = Health.Value;
+		Health.Value = Value;
+		QueueEvent(EPellmoorNeedsEventKind::NeedChanged, Health.Name, Value, OldValue);
+		UpdateThresholds(HealthIndex, true);
+	}
+	else if (bRangeChanged)
+	{
+		// A new maximum alone moves the fill fraction: the low and full flags follow it.
+		UpdateThresholds(HealthIndex, true);
+	}
+	FlushEvents();
+}
+
+void UPellmoorNeedsComponent::OnRep_Dead()
+{
+	if (bDead == bLastDead)
+	{
+		return;
+	}
+	bLastDead = bDead;
+	if (bDead)
+	{
+		QueueEvent(EPellmoorNeedsEventKind::Death, NAME_None, 0.f, 0.f, LastKiller);
+	}
+	else
+	{
+		QueueEvent(EPellmoorNeedsEventKind::Revived);
+	}
+	FlushEvents();
+}
+
+void UPellmoorNeedsComponent::OnRep_Exhausted()
+{
+	if (bExhausted == bLastExhausted)
+	{
+		return;
+	}
+	bLastExhausted = bExhausted;
+	QueueEvent(EPellmoorNeedsEventKind::ExhaustedChanged, NAME_None, bExhausted ? 1.f : 0.f);
+	FlushEvents();
+}
+
+void UPellmoorNeedsComponent::OnRep_NetClock()
+{
+	Clock = NetClock;
+}
+
+void UPellmoorNeedsComponent::OnRep_Features()
+{
+	++NeedsRevision;
+	OnFeaturesChanged.Broadcast();
+}

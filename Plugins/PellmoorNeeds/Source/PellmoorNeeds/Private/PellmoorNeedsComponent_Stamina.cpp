@@ -1,0 +1,283 @@
+#include "PellmoorNeedsComponent.h"
+#include "GameFramework/Actor.h"
+#include "GameFramework/Character.h"
+#include "GameFramework/CharacterMovementComponent.h"
+#include "GameFramework/Controller.h"
+#include "GameFramework/Pawn.h"
+#include "PellmoorNeedsLimits.h"
+
+namespace
+{
+	/** Speed changes up to this are taken as the component's own writes, not as someone else's. */
+	constexpr float SpeedTolerance = 0.01f;
+
+	/** Sprinting means moving faster than the walking reference by this factor plus SprintSpeedMargin. */
+	constexpr float SprintSpeedFactor = 1.05f;
+	constexpr float SprintSpeedMargin = 1.f;
+
+	constexpr float SecondsPerMinute = 60.f;
+
+	/** Writes Target unless the speed is already within the tolerance of it. */
+	void WriteSpeed(float& Speed, float Target)
+	{
+		if (FMath::Abs(Target - Speed) > SpeedTolerance)
+		{
+			Speed = Target;
+		}
+	}
+
+	/** Takes the current speed as the unscaled one when nothing was applied yet or someone else changed it since. */
+	void AdoptOutsideSpeed(float Current, float Applied, float& Unscaled)
+	{
+		if (Applied < 0.f || FMath::Abs(Current - Applied) > SpeedTolerance)
+		{
+			Unscaled = Current;
+		}
+	}
+
+	/** Puts the unscaled speed back unless someone else changed the speed since it was applied. */
+	void RestoreSpeed(float& Speed, float Applied, float Unscaled)
+	{
+		if (Applied >= 0.f && FMath::Abs(Speed - Applied) <= SpeedTolerance)
+		{
+			Speed = Unscaled;
+		}
+	}
+
+	/**
+	 * On the server, a pawn that a remote player drives: its sprint flag arrives from that player's machine, so the
+	 * flag alone must not decide that it is not sprinting.
+	 */
+	bool IsDrivenByRemotePlayer(const APawn& Pawn)
+	{
+		return Pawn.GetLocalRole() == ROLE_Authority && Pawn.IsPlayerControlled() && !Pawn.IsLocallyControlled();
+	}
+}
+
+APawn* UPellmoorNeedsComponent::GetOwnerPawn() const
+{
+	AActor* Owner = GetOwner();
+	if (APawn* Pawn = Cast<APawn>(Owner))
+	{
+		return Pawn;
+	}
+	const AController* Controller = Cast<AController>(Owner);
+	return Controller ? Controller->GetPawn() : nullptr;
+}
+
+UCharacterMovementComponent* UPellmoorNeedsComponent::GetCharacterMovementOfOwner() const
+{
+	const ACharacter* Character = Cast<ACharacter>(GetOwnerPawn());
+	return Character ? Character->GetCharacterMovement() : nullptr;
+}
+
+bool UPellmoorNeedsComponent::IsSprinting() const
+{
+	return ComputeSprinting();
+}
+
+bool UPellmoorNeedsComponent::ComputeSprinting() const
+{
+	if (bDead || bExhausted || FindActiveNeedIndex(StaminaNeed) == INDEX_NONE)
+	{
+		return false;
+	}
+	const APawn* Pawn = GetOwnerPawn();
+	if (!Pawn)
+	{
+		return false;
+	}
+	const float Speed = Pawn->GetVelocity().Size2D();
+	if (!(Speed >= MinSprintSpeed))
+	{
+		return false;
+	}
+	const UCharacterMovementComponent* Movement = GetCharacterMovementOfOwner();
+	if (Movement && !Movement->IsMovingOnGround())
+	{
+		return false;
+	}
+	if (bSprintRequested)
+	{
+		return true;
+	}
+	if (SprintDetection == EPellmoorNeedsSprintDetection::Manual && !IsDrivenByRemotePlayer(*Pawn))
+	{
+		return false;
+	}
+	if (!Movement)
+	{
+		return false;
+	}
+	const float Reference = WalkSpeed > 0.f ? WalkSpeed : BaseWalkSpeed;
+	if (!(Reference > 0.f))
+	{
+		return false;
+	}
+	return Speed > Reference * NetSpeedMultiplier * SprintSpeedFactor + SprintSpeedMargin;
+}
+
+void UPellmoorNeedsComponent::AddSprintDrain(int32 StaminaIndex)
+{
+	// A rate that is not a number drains nothing instead of freezing the stamina need for the step.
+	if (StaminaIndex != INDEX_NONE && FMath::IsFinite(SprintStaminaPerSecond) && ComputeSprinting())
+	{
+		RuntimeStates[StaminaIndex].Drain += SprintStaminaPerSecond * SecondsPerMinute;
+	}
+}
+
+bool UPellmoorNeedsComponent::CanSprint() const
+{
+	if (bDead || bExhausted)
+	{
+		return false;
+	}
+	const int32 Index = FindActiveNeedIndex(StaminaNeed);
+	return Index == INDEX_NONE || NeedList[Index].Value > NeedList[Index].MinValue + PellmoorNeedsLimits::Tolerance;
+}
+
+bool UPellmoorNeedsComponent::CanJump() const
+{
+	if (bDead)
+	{
+		return false;
+	}
+	const int32 Index = FindActiveNeedIndex(StaminaNeed);
+	const float Cost = GetJumpStaminaCost();
+	if (!bBlockJumpWithoutStamina || Index == INDEX_NONE || Cost <= 0.f)
+	{
+		return true;
+	}
+	return NeedList[Index].Value - NeedList[Index].MinValue >= Cost - PellmoorNeedsLimits::Tolerance;
+}
+
+bool UPellmoorNeedsComponent::IsExhausted() const
+{
+	return bExhausted;
+}
+
+float UPellmoorNeedsComponent::GetMovementSpeedMultiplier() const
+{
+	return NetSpeedMultiplier;
+}
+
+bool UPellmoorNeedsComponent::ConsumeStamina(float Amount)
+{
+	if (!PassesAuthorityGuard(TEXT("ConsumeStamina")))
+	{
+		return false;
+	}
+	// An amount that is not a number would empty the need; it is refused like one that cannot be paid.
+	if (bDead || FMath::IsNaN(Amount))
+	{
+		return false;
+	}
+	const int32 Index = FindActiveNeedIndex(StaminaNeed);
+	if (Index == INDEX_NONE || Amount <= 0.f)
+	{
+		return true;
+	}
+	if (NeedList[Index].Value - NeedList[Index].MinValue < Amount - PellmoorNeedsLimits::Tolerance)
+	{
+		return false;
+	}
+	SpendStamina(Index, Amount);
+	return true;
+}
+
+void UPellmoorNeedsComponent::SpendStamina(int32 Index, float Amount)
+{
+	SyncNeedState();
+	RuntimeStates[Index].LastDrainTime = Clock;
+	SetValue(Index, NeedList[Index].Value - Amount);
+	UpdateNetValue(Index, true);
+	FlushEvents();
+}
+
+float UPellmoorNeedsComponent::GetJumpStaminaCost() const
+{
+	return FMath::IsFinite(JumpStaminaCost) && JumpStaminaCost > 0.f ? JumpStaminaCost : 0.f;
+}
+
+void UPellmoorNeedsComponent::SetSprinting(bool bSprinting)
+{
+	bSprintRequested = bSprinting;
+	const AActor* Owner = GetOwner();
+	if (Owner && Owner->GetLocalRole() != ROLE_Authority && GetOwnerRole() == ROLE_AutonomousProxy)
+	{
+		ServerSetSprinting(bSprinting);
+	}
+}
+
+void UPellmoorNeedsComponent::ServerSetSprinting_Implementation(bool bSprinting)
+{
+	bSprintRequested = bSprinting;
+}
+
+void UPellmoorNeedsComponent::HandleMovementModeChanged(ACharacter* Character, EMovementMode PrevMovementMode, uint8)
+{
+	const float Cost = GetJumpStaminaCost();
+	const AActor* Owner = GetOwner();
+	if (!Character || bDead || Cost <= 0.f || !Owner || Owner->GetLocalRole() != ROLE_Authority)
+	{
+		return;
+	}
+	const UCharacterMovementComponent* Movement = Character->GetCharacterMovement();
+	if (!Movement || Movement->MovementMode != MOVE_Falling)
+	{
+		return;
+	}
+	// Only a jump off the ground costs stamina: not a walk off a ledge, not a jump from falling or swimming.
+	const bool bLeftGround = PrevMovementMode == MOVE_Walking || PrevMovementMode == MOVE_NavWalking;
+	if (!bLeftGround || !Character->bPressedJump || !(Movement->Velocity.Z > 0.f))
+	{
+		return;
+	}
+	const int32 Index = FindActiveNeedIndex(StaminaNeed);
+	if (Index != INDEX_NONE)
+	{
+		SpendStamina(Index, Cost);
+	}
+}
+
+void UPellmoorNeedsComponent::ApplyMovementSpeed()
+{
+	UCharacterMovementComponent* Movement = GetCharacterMovementOfOwner();
+	if (Movement != BoundMovementComponent.Get())
+	{
+		RestoreMovementSpeed();
+		BoundMovementComponent = Movement;
+		if (!Movement)
+		{
+			return;
+		}
+		if (!(BaseWalkSpeed > 0.f))
+		{
+			BaseWalkSpeed = Movement->MaxWalkSpeed;
+		}
+	}
+	else if (!Movement)
+	{
+		return;
+	}
+
+	AdoptOutsideSpeed(Movement->MaxWalkSpeed, AppliedWalkSpeed, UnscaledWalkSpeed);
+	AdoptOutsideSpeed(Movement->MaxWalkSpeedCrouched, AppliedCrouchSpeed, UnscaledCrouchSpeed);
+	const float Factor = bApplyMovementSpeed ? NetSpeedMultiplier : 1.f;
+	WriteSpeed(Movement->MaxWalkSpeed, Factor * UnscaledWalkSpeed);
+	WriteSpeed(Movement->MaxWalkSpeedCrouched, Factor * UnscaledCrouchSpeed);
+	AppliedWalkSpeed = Movement->MaxWalkSpeed;
+	AppliedCrouchSpeed = Movement->MaxWalkSpeedCrouched;
+}
+
+void UPellmoorNeedsComponent::RestoreMovementSpeed()
+{
+	if (UCharacterMovementComponent* Movement = BoundMovementComponent.Get())
+	{
+		RestoreSpeed(Movement->MaxWalkSpeed, AppliedWalkSpeed, UnscaledWalkSpeed);
+		RestoreSpeed(Movement->MaxWalkSpeedCrouched, AppliedCrouchSpeed, UnscaledCrouchSpeed);
+	}
+	BoundMovementComponent.Reset();
+	AppliedWalkSpeed = -1.f;
+	AppliedCrouchSpeed = -1.f;
+}
