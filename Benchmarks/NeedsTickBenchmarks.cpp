@@ -1,0 +1,178 @@
+#include <benchmark/benchmark.h>
+
+#include "AllocationCounter.h"
+#include "BenchmarkCounters.h"
+#include "CoreMinimal.h"
+#include "GameFramework/Pawn.h"
+#include "HostTesting/HostTestWorld.h"
+#include "PellmoorNeedsComponent.h"
+
+namespace
+{
+	constexpr float FrameTime = 1.f / 60.f;
+	constexpr int WarmUpFrames = 120;
+	// Ten seconds: every timer of the tick (sample, forced send, clock publication) fires within it.
+	constexpr int MeasuredFrames = 600;
+	// Ten minutes at 60 Hz: the needs fall, but none empties, so each frame stays the work of a living character.
+	constexpr int ResetPeriod = 36000;
+	// Timed effects that outlast any run, so that their expiry is tested every tick but never happens.
+	constexpr float Forever = 1.0e7f;
+	constexpr int CustomNeedCount = 15;
+	constexpr int CustomEffectCount = 10;
+
+	FHostTestWorldOptions ServerWorldOptions()
+	{
+		FHostTestWorldOptions Options;
+		Options.NetMode = NM_DedicatedServer;
+		return Options;
+	}
+
+	UPellmoorNeedsComponent* SpawnCharacter(FHostTestWorld& World, TFunctionRef<void(UPellmoorNeedsComponent&)> Configure)
+	{
+		APawn* Pawn = World.Spawn<APawn>();
+		UPellmoorNeedsComponent* Needs = NewObject<UPellmoorNeedsComponent>(Pawn);
+		Configure(*Needs);
+		Needs->RegisterComponent();
+		return Needs;
+	}
+
+	UPellmoorNeedsComponent* SpawnCharacter(FHostTestWorld& World)
+	{
+		return SpawnCharacter(World, [](UPellmoorNeedsComponent&) {});
+	}
+
+	FName NumberedName(const TCHAR* Prefix, int Number)
+	{
+		return FName(*FString::Printf(TEXT("%s%02d"), Prefix, Number));
+	}
+
+	/** Fifteen decaying needs beside the five defaults, and ten effects with two modifiers each. */
+	void AddTwentyNeedsAndTenEffects(UPellmoorNeedsComponent& Needs)
+	{
+		for (int Index = 0; Index < CustomNeedCount; ++Index)
+		{
+			FPellmoorNeedsDefinition Need;
+			Need.Name = NumberedName(TEXT("Need"), Index);
+			Need.DecayPerMinute = 0.5f + 0.1f * static_cast<float>(Index);
+			Need.RegenPerMinute = 0.2f;
+			Need.RegenDelay = 2.f;
+			Needs.Needs.Add(Need);
+		}
+		for (int Index = 0; Index < CustomEffectCount; ++Index)
+		{
+			FPellmoorNeedsStatusEffect Effect;
+			Effect.Id = NumberedName(TEXT("Effect"), Index);
+			Effect.Duration = Forever;
+			Effect.Stacking = Index % 2 == 0 ? EPellmoorNeedsStacking::Stack : EPellmoorNeedsStacking::Refresh;
+			Effect.MovementSpeedMultiplier = 0.99f;
+			FPellmoorNeedsModifier Up;
+			Up.Need = NumberedName(TEXT("Need"), Index);
+			Up.PerMinute = 0.2f;
+			FPellmoorNeedsModifier Down;
+			Down.Need = NumberedName(TEXT("Need"), Index + 5);
+			Down.PerMinute = -0.3f;
+			Effect.Modifiers.Add(Up);
+			Effect.Modifiers.Add(Down);
+			Needs.StatusEffects.Add(Effect);
+		}
+	}
+
+	/** Runs frames until the state is steady, then counts the allocations of MeasuredFrames more. */
+	template <typename FrameFunction>
+	double AllocationsPerFrame(FrameFunction&& Frame)
+	{
+		for (int Index = 0; Index < WarmUpFrames; ++Index)
+		{
+			Frame();
+		}
+		const uint64_t Before = PellmoorAllocations::Count();
+		for (int Index = 0; Index < MeasuredFrames; ++Index)
+		{
+			Frame();
+		}
+		return static_cast<double>(PellmoorAllocations::Count() - Before) / MeasuredFrames;
+	}
+
+	/** The timed loop: one frame per iteration, the needs reset (untimed) before any of them can empty. */
+	template <typename FrameFunction, typename ResetFunction>
+	void RunFrames(benchmark::State& State, int Floats, FrameFunction&& Frame, ResetFunction&& Reset)
+	{
+		const double Allocations = AllocationsPerFrame(Frame);
+		Reset();
+		int SinceReset = 0;
+		for (auto _ : State)
+		{
+			Frame();
+			if (++SinceReset == ResetPeriod)
+			{
+				State.PauseTiming();
+				Reset();
+				SinceReset = 0;
+				State.ResumeTiming();
+			}
+		}
+		State.counters[PellmoorBenchmarkCounters::Floats] = Floats;
+		State.counters[PellmoorBenchmarkCounters::AllocsPerTick] = Allocations;
+	}
+
+	void RunServerTicks(benchmark::State& State, UPellmoorNeedsComponent& Needs)
+	{
+		const int Floats = Needs.GetNeeds().Num();
+		RunFrames(State, Floats,
+			[&Needs] { Needs.TickComponent(FrameTime, LEVELTICK_All, &Needs.PrimaryComponentTick); },
+			[&Needs] { Needs.ResetNeeds(); });
+	}
+
+	void BM_ServerTick_DefaultNeeds(benchmark::State& State)
+	{
+		FHostTestWorld World(ServerWorldOptions());
+		RunServerTicks(State, *SpawnCharacter(World));
+	}
+
+	void BM_ServerTick_DefaultNeedsThreeEffects(benchmark::State& State)
+	{
+		FHostTestWorld World(ServerWorldOptions());
+		UPellmoorNeedsComponent* Needs = SpawnCharacter(World);
+		for (const TCHAR* Id : {TEXT("WellFed"), TEXT("Hydrated"), TEXT("Regeneration")})
+		{
+			Needs->AddStatusEffect(Id, Forever, 1);
+		}
+		RunServerTicks(State, *Needs);
+	}
+
+	void BM_ServerTick_TwentyNeedsTenEffects(benchmark::State& State)
+	{
+		FHostTestWorld World(ServerWorldOptions());
+		UPellmoorNeedsComponent* Needs = SpawnCharacter(World, AddTwentyNeedsAndTenEffects);
+		for (int Index = 0; Index < CustomEffectCount; ++Index)
+		{
+			Needs->AddStatusEffect(NumberedName(TEXT("Effect"), Index), Forever, 2);
+		}
+		RunServerTicks(State, *Needs);
+	}
+
+	void BM_WorldFrame_ThousandCharacters(benchmark::State& State)
+	{
+		constexpr int CharacterCount = 1000;
+		FHostTestWorld World(ServerWorldOptions());
+		TArray<UPellmoorNeedsComponent*> Characters;
+		for (int Index = 0; Index < CharacterCount; ++Index)
+		{
+			Characters.Add(SpawnCharacter(World));
+		}
+		RunFrames(State, CharacterCount * Characters[0]->GetNeeds().Num(),
+			[&World] { World.Step(FrameTime); },
+			[&Characters]
+			{
+				for (UPellmoorNeedsComponent* Needs : Characters)
+				{
+					Needs->ResetNeeds();
+				}
+			});
+	}
+}
+
+BENCHMARK(BM_ServerTick_DefaultNeeds);
+BENCHMARK(BM_ServerTick_DefaultNeedsThreeEffects);
+BENCHMARK(BM_ServerTick_TwentyNeedsTenEffects);
+BENCHMARK(BM_WorldFrame_ThousandCharacters)->Unit(benchmark::kMicrosecond);
