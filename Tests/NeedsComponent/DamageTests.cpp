@@ -33,19 +33,6 @@ namespace
 class NeedsDamage : public FNeedsComponentTest
 {
 protected:
-	/** An ownerless component (authority) with the default needs, configured before it is built. */
-	UPellmoorNeedsComponent* Build(TFunctionRef<void(UPellmoorNeedsComponent&)> Configure)
-	{
-		UPellmoorNeedsComponent* Needs = MakeOwnerless();
-		Configure(*Needs);
-		FAccess::BuildNeedList(*Needs);
-		return Needs;
-	}
-	UPellmoorNeedsComponent* Build()
-	{
-		return Build([](UPellmoorNeedsComponent&) {});
-	}
-
 	AActor* Causer()
 	{
 		if (!DamageCauser)

@@ -64,18 +64,18 @@ protected:
 	/** An ownerless component built with only these needs and these own effect definitions. */
 	UPellmoorNeedsComponent* BuildOnly(std::initializer_list<FPellmoorNeedsDefinition> OwnNeeds, std::initializer_list<FPellmoorNeedsStatusEffect> OwnEffects = {})
 	{
-		UPellmoorNeedsComponent* Needs = MakeOwnerless();
-		Needs->bUseDefaultNeeds = false;
-		for (const FPellmoorNeedsDefinition& Need : OwnNeeds)
+		return Build([OwnNeeds, OwnEffects](UPellmoorNeedsComponent& Needs)
 		{
-			Needs->Needs.Add(Need);
-		}
-		for (const FPellmoorNeedsStatusEffect& Effect : OwnEffects)
-		{
-			Needs->StatusEffects.Add(Effect);
-		}
-		FAccess::BuildNeedList(*Needs);
-		return Needs;
+			Needs.bUseDefaultNeeds = false;
+			for (const FPellmoorNeedsDefinition& Need : OwnNeeds)
+			{
+				Needs.Needs.Add(Need);
+			}
+			for (const FPellmoorNeedsStatusEffect& Effect : OwnEffects)
+			{
+				Needs.StatusEffects.Add(Effect);
+			}
+		});
 	}
 };
 

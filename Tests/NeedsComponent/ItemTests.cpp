@@ -30,22 +30,7 @@ namespace
 	}
 }
 
-class NeedsItems : public FNeedsComponentTest
-{
-protected:
-	/** An ownerless component (authority) with the default needs and effects. */
-	UPellmoorNeedsComponent* Build(TFunctionRef<void(UPellmoorNeedsComponent&)> Configure)
-	{
-		UPellmoorNeedsComponent* Needs = MakeOwnerless();
-		Configure(*Needs);
-		FAccess::BuildNeedList(*Needs);
-		return Needs;
-	}
-	UPellmoorNeedsComponent* Build()
-	{
-		return Build([](UPellmoorNeedsComponent&) {});
-	}
-};
+using NeedsItems = FNeedsComponentTest;
 
 TEST_F(NeedsItems, AnItemIsRefusedOnlyWhenEveryStandardNeedItFeedsIsFull)
 {

@@ -38,19 +38,6 @@ namespace
 class NeedOperations : public FNeedsComponentTest
 {
 protected:
-	/** An ownerless component (authority) built with only these needs. */
-	UPellmoorNeedsComponent* BuildOnly(std::initializer_list<FPellmoorNeedsDefinition> OwnNeeds)
-	{
-		UPellmoorNeedsComponent* Needs = MakeOwnerless();
-		Needs->bUseDefaultNeeds = false;
-		for (const FPellmoorNeedsDefinition& Need : OwnNeeds)
-		{
-			Needs->Needs.Add(Need);
-		}
-		FAccess::BuildNeedList(*Needs);
-		return Needs;
-	}
-
 	/** A built component whose owner is a client's copy of a pawn: every mutator meets the authority guard. */
 	UPellmoorNeedsComponent* MakeClientCopy()
 	{

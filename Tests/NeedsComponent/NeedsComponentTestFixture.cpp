@@ -205,6 +205,31 @@ UPellmoorNeedsComponent* FNeedsComponentTest::MakeOwnerless()
 	return Needs;
 }
 
+UPellmoorNeedsComponent* FNeedsComponentTest::Build(TFunctionRef<void(UPellmoorNeedsComponent&)> Configure)
+{
+	UPellmoorNeedsComponent* Needs = MakeOwnerless();
+	Configure(*Needs);
+	FAccess::BuildNeedList(*Needs);
+	return Needs;
+}
+
+UPellmoorNeedsComponent* FNeedsComponentTest::Build()
+{
+	return Build([](UPellmoorNeedsComponent&) {});
+}
+
+UPellmoorNeedsComponent* FNeedsComponentTest::BuildOnly(std::initializer_list<FPellmoorNeedsDefinition> OwnNeeds)
+{
+	return Build([OwnNeeds](UPellmoorNeedsComponent& Needs)
+	{
+		Needs.bUseDefaultNeeds = false;
+		for (const FPellmoorNeedsDefinition& Need : OwnNeeds)
+		{
+			Needs.Needs.Add(Need);
+		}
+	});
+}
+
 UPellmoorNeedsComponent* FNeedsComponentTest::AddToActor(AActor* Owner, TFunctionRef<void(UPellmoorNeedsComponent&)> Configure)
 {
 	UPellmoorNeedsComponent* Needs = NewObject<UPellmoorNeedsComponent>(Owner);

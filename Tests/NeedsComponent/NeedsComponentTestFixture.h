@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -95,6 +96,13 @@ protected:
 
 	/** A component without an owner: authority for the build and the guard, but its tick never simulates. */
 	UPellmoorNeedsComponent* MakeOwnerless();
+
+	/** An ownerless component (authority) with the default needs, configured before its need list is built. */
+	UPellmoorNeedsComponent* Build(TFunctionRef<void(UPellmoorNeedsComponent&)> Configure);
+	UPellmoorNeedsComponent* Build();
+
+	/** An ownerless component (authority) built with only these needs. */
+	UPellmoorNeedsComponent* BuildOnly(std::initializer_list<FPellmoorNeedsDefinition> OwnNeeds);
 
 	/** Configure runs before the component is registered, so before its InitializeComponent and BeginPlay. */
 	UPellmoorNeedsComponent* AddToActor(AActor* Owner, TFunctionRef<void(UPellmoorNeedsComponent&)> Configure);

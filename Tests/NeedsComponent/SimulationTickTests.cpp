@@ -54,29 +54,16 @@ namespace
 class NeedsSimulationTick : public FNeedsComponentTest
 {
 protected:
-	/** An ownerless component built with only these needs. */
-	UPellmoorNeedsComponent* BuildOnly(std::initializer_list<FPellmoorNeedsDefinition> OwnNeeds)
-	{
-		UPellmoorNeedsComponent* Needs = MakeOwnerless();
-		Needs->bUseDefaultNeeds = false;
-		for (const FPellmoorNeedsDefinition& Need : OwnNeeds)
-		{
-			Needs->Needs.Add(Need);
-		}
-		FAccess::BuildNeedList(*Needs);
-		return Needs;
-	}
-
 	/** An ownerless component built with the default needs and these own ones. */
 	UPellmoorNeedsComponent* BuildWith(std::initializer_list<FPellmoorNeedsDefinition> OwnNeeds)
 	{
-		UPellmoorNeedsComponent* Needs = MakeOwnerless();
-		for (const FPellmoorNeedsDefinition& Need : OwnNeeds)
+		return Build([OwnNeeds](UPellmoorNeedsComponent& Needs)
 		{
-			Needs->Needs.Add(Need);
-		}
-		FAccess::BuildNeedList(*Needs);
-		return Needs;
+			for (const FPellmoorNeedsDefinition& Need : OwnNeeds)
+			{
+				Needs.Needs.Add(Need);
+			}
+		});
 	}
 };
 

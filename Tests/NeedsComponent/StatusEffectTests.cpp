@@ -63,13 +63,13 @@ protected:
 	/** An ownerless component (authority) with the default needs and these own effect definitions. */
 	UPellmoorNeedsComponent* Build(std::initializer_list<FPellmoorNeedsStatusEffect> OwnEffects = {})
 	{
-		UPellmoorNeedsComponent* Needs = MakeOwnerless();
-		for (const FPellmoorNeedsStatusEffect& Effect : OwnEffects)
+		return FNeedsComponentTest::Build([OwnEffects](UPellmoorNeedsComponent& Needs)
 		{
-			Needs->StatusEffects.Add(Effect);
-		}
-		FAccess::BuildNeedList(*Needs);
-		return Needs;
+			for (const FPellmoorNeedsStatusEffect& Effect : OwnEffects)
+			{
+				Needs.StatusEffects.Add(Effect);
+			}
+		});
 	}
 
 	/** Moves the clock on by Seconds in one simulation step; short enough for the default needs to stay unremarkable. */

@@ -26,6 +26,34 @@ namespace
 	{
 		return Snapshot.IndexOfByPredicate([Name](const FPellmoorNeedsNetValue& Entry) { return Entry.Name == Name; });
 	}
+
+	/** Refreshes the sent value of the need at a valid NeedIndex; the caller has checked that values may be sent. */
+	void SendNetValue(const TArray<FPellmoorNeedsDefinition>& NeedList, TArray<FPellmoorNeedsNetValue>& NetValues, int32 NeedIndex, bool bForce)
+	{
+		const FPellmoorNeedsDefinition& Need = NeedList[NeedIndex];
+		if (NetValues.Num() != NeedList.Num() || NetValues[NeedIndex].Name != Need.Name)
+		{
+			// Out of step with the list: every entry is rewritten, forced or not.
+			NetValues.SetNum(NeedList.Num());
+			for (int32 Index = 0; Index < NeedList.Num(); ++Index)
+			{
+				NetValues[Index].Name = NeedList[Index].Name;
+				NetValues[Index].Value = NeedList[Index].Value;
+			}
+			return;
+		}
+		FPellmoorNeedsNetValue& Entry = NetValues[NeedIndex];
+		if (Entry.Value == Need.Value)
+		{
+			return;
+		}
+		const float Threshold = FMath::Max(RangeOf(Need) * NetValueRangeShare, NetValueFloor);
+		const bool bAtLimit = Need.Value <= Need.MinValue || Need.Value >= Need.MaxValue;
+		if (bForce || bAtLimit || FMath::Abs(Entry.Value - Need.Value) >= Threshold)
+		{
+			Entry.Value = Need.Value;
+		}
+	}
 }
 
 void UPellmoorNeedsComponent::GetLifetimeReplicatedProps(TArray<FLifetimeProperty>& OutLifetimeProps) const
@@ -58,29 +86,7 @@ void UPellmoorNeedsComponent::UpdateNetValue(int32 NeedIndex, bool bForce)
 	{
 		return;
 	}
-	const FPellmoorNeedsDefinition& Need = NeedList[NeedIndex];
-	if (NetValues.Num() != NeedList.Num() || NetValues[NeedIndex].Name != Need.Name)
-	{
-		// Out of step with the list: every entry is rewritten, forced or not.
-		NetValues.SetNum(NeedList.Num());
-		for (int32 Index = 0; Index < NeedList.Num(); ++Index)
-		{
-			NetValues[Index].Name = NeedList[Index].Name;
-			NetValues[Index].Value = NeedList[Index].Value;
-		}
-		return;
-	}
-	FPellmoorNeedsNetValue& Entry = NetValues[NeedIndex];
-	if (Entry.Value == Need.Value)
-	{
-		return;
-	}
-	const float Threshold = FMath::Max(RangeOf(Need) * NetValueRangeShare, NetValueFloor);
-	const bool bAtLimit = Need.Value <= Need.MinValue || Need.Value >= Need.MaxValue;
-	if (bForce || bAtLimit || FMath::Abs(Entry.Value - Need.Value) >= Threshold)
-	{
-		Entry.Value = Need.Value;
-	}
+	SendNetValue(NeedList, NetValues, NeedIndex, bForce);
 }
 
 void UPellmoorNeedsComponent::UpdateAllNetValues(bool bForce)
@@ -91,7 +97,7 @@ void UPellmoorNeedsComponent::UpdateAllNetValues(bool bForce)
 	}
 	for (int32 Index = 0; Index < NeedList.Num(); ++Index)
 	{
-		UpdateNetValue(Index, bForce);
+		SendNetValue(NeedList, NetValues, Index, bForce);
 	}
 	// An empty list rebuilds nothing above; new entries would be {None, 0}.
 	if (NetValues.Num() != NeedList.Num())
