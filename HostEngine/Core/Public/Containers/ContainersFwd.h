@@ -4,7 +4,6 @@
 #include "Containers/ContainerAllocationPolicies.h"
 
 template <typename T, typename Allocator = FDefaultAllocator> class TArray;
-template <typename T> class TArrayView;
 template <typename ElementType, bool bInAllowDuplicateKeys = false> struct DefaultKeyFuncs;
 template <typename KeyType, typename ValueType, bool bInAllowDuplicateKeys> struct TDefaultMapHashableKeyFuncs;
 template <typename InElementType, typename KeyFuncs = DefaultKeyFuncs<InElementType>, typename Allocator = FDefaultSetAllocator> class TSet;
