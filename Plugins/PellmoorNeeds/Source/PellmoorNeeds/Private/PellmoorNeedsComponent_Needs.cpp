@@ -1,5 +1,5 @@
 #include "PellmoorNeedsComponent.h"
-#include "PellmoorNeedsLimits.h"
+#include "PellmoorNeedsFraction.h"
 
 namespace
 {
@@ -30,12 +30,6 @@ namespace
 	float ClampIntoRange(float Value, const FPellmoorNeedsDefinition& Need)
 	{
 		return Value < Need.MinValue ? Need.MinValue : FMath::Min(Value, Need.MaxValue);
-	}
-
-	float FillFraction(const FPellmoorNeedsDefinition& Need)
-	{
-		const float Range = FMath::Max(Need.MaxValue - Need.MinValue, PellmoorNeedsLimits::Tolerance);
-		return FMath::Clamp((Need.Value - Need.MinValue) / Range, 0.f, 1.f);
 	}
 }
 
@@ -152,7 +146,7 @@ void UPellmoorNeedsComponent::SetNeedMax(FName NeedName, float NewMax, bool bKee
 		return;
 	}
 	FPellmoorNeedsDefinition& Need = NeedList[Index];
-	const float Fraction = FillFraction(Need);
+	const float Fraction = PellmoorNeedsLimits::FillFraction(Need);
 	Need.MaxValue = FMath::Max(NewMax, Need.MinValue + PellmoorNeedsLimits::Tolerance);
 	const float Range = FMath::Max(Need.MaxValue - Need.MinValue, PellmoorNeedsLimits::Tolerance);
 	SetValue(Index, bKeepPercent ? Need.MinValue + Fraction * Range : Need.Value);
@@ -209,7 +203,7 @@ float UPellmoorNeedsComponent::GetNeedMax(FName NeedName) const
 float UPellmoorNeedsComponent::GetNeedPercent(FName NeedName) const
 {
 	const int32 Index = FindNeedIndex(NeedName);
-	return Index != INDEX_NONE ? FillFraction(NeedList[Index]) : 0.f;
+	return Index != INDEX_NONE ? PellmoorNeedsLimits::FillFraction(NeedList[Index]) : 0.f;
 }
 
 const TArray<FPellmoorNeedsDefinition>& UPellmoorNeedsComponent::GetNeeds() const

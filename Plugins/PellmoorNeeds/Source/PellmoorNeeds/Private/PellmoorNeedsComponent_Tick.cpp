@@ -1,6 +1,6 @@
 #include "PellmoorNeedsComponent.h"
 #include "GameFramework/Actor.h"
-#include "PellmoorNeedsLimits.h"
+#include "PellmoorNeedsFraction.h"
 #include "PellmoorNeedsSettings.h"
 
 namespace
@@ -14,12 +14,6 @@ namespace
 	constexpr float SampleAtOnce = 1000.f;
 	/** The replicated environment temperature moves in steps of at least this. */
 	constexpr float NetTemperatureStep = 0.1f;
-
-	float FillFraction(const FPellmoorNeedsDefinition& Need)
-	{
-		const float Range = FMath::Max(Need.MaxValue - Need.MinValue, PellmoorNeedsLimits::Tolerance);
-		return FMath::Clamp((Need.Value - Need.MinValue) / Range, 0.f, 1.f);
-	}
 
 	/** Drifts towards the environment by at most the adaptation rate, then applies the gathered shifts. */
 	float StepTemperatureNeed(const FPellmoorNeedsDefinition& Need, const FPellmoorNeedsRuntimeState& State, float Minutes, float Environment)
@@ -224,7 +218,7 @@ void UPellmoorNeedsComponent::UpdateExhaustion(int32 StaminaIndex)
 		QueueEvent(EPellmoorNeedsEventKind::ExhaustedChanged, NAME_None, 1.f);
 		bSprintRequested = false;
 	}
-	else if (bExhausted && FillFraction(Stamina) >= ExhaustedRecoverPercent)
+	else if (bExhausted && PellmoorNeedsLimits::FillFraction(Stamina) >= ExhaustedRecoverPercent)
 	{
 		EndExhaustion();
 	}
@@ -311,7 +305,7 @@ void UPellmoorNeedsComponent::UpdateThresholds(int32 Index, bool bQueueEvents)
 	}
 	else
 	{
-		const float Fraction = FillFraction(Need);
+		const float Fraction = PellmoorNeedsLimits::FillFraction(Need);
 		bEmpty = Value <= Need.MinValue + PellmoorNeedsLimits::Tolerance;
 		bLow = Fraction <= Need.LowPercent;
 		bFull = Fraction >= Need.FullPercent - PellmoorNeedsLimits::Tolerance;

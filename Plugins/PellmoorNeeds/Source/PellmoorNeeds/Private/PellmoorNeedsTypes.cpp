@@ -1,10 +1,5 @@
 #include "PellmoorNeedsTypes.h"
-
-namespace
-{
-	/** Smallest range a need is measured over, so a need with MaxValue equal to MinValue never divides by zero. */
-	constexpr float MinNeedRange = 0.0001f;
-}
+#include "PellmoorNeedsFraction.h"
 
 bool FPellmoorNeedsDefinition::IsLow() const
 {
@@ -13,9 +8,7 @@ bool FPellmoorNeedsDefinition::IsLow() const
 		return Value < ComfortMin || Value > ComfortMax;
 	}
 
-	const float Range = FMath::Max(MaxValue - MinValue, MinNeedRange);
-	const float Fraction = FMath::Clamp((Value - MinValue) / Range, 0.f, 1.f);
-	return Fraction <= LowPercent;
+	return PellmoorNeedsLimits::FillFraction(*this) <= LowPercent;
 }
 
 FText FPellmoorNeedsStatusEffect::GetDisplayText() const
