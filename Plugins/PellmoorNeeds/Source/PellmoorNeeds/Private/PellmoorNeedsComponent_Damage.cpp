@@ -137,9 +137,7 @@ void UPellmoorNeedsComponent::Kill(AActor* Killer)
 		HandleDeath(Killer);
 	}
 	PendingKiller.Reset();
-	UpdateAllNetValues(true);
-	UpdatePublicHealth(true);
-	FlushEvents();
+	SendForcedAndFlush();
 }
 
 float UPellmoorNeedsComponent::Heal(float Amount)
@@ -194,9 +192,7 @@ void UPellmoorNeedsComponent::Revive(float HealthPercent, bool bResetOtherNeeds)
 	{
 		QueueEvent(EPellmoorNeedsEventKind::Revived);
 	}
-	UpdateAllNetValues(true);
-	UpdatePublicHealth(true);
-	FlushEvents();
+	SendForcedAndFlush();
 }
 
 float UPellmoorNeedsComponent::RevivedHealth(int32 HealthIndex, float Percent)

@@ -46,14 +46,17 @@ void UPellmoorNeedsComponent::ChangeFeatures(const FPellmoorNeedsFeatures& NewFe
 {
 	ActiveFeatures = NewFeatures;
 	bFeaturesResolved = true;
+	RefreshNeedList();
+	SendForcedAndFlush();
+	OnFeaturesChanged.Broadcast();
+}
+
+void UPellmoorNeedsComponent::RefreshNeedList()
+{
 	ApplyNeedFeatures();
-	// Switching a health need on that sits at its minimum must not leave the character alive and unkillable.
+	// A health need switched on, added or updated at its minimum must not leave the character alive and unkillable.
 	KillIfHealthAtMinimum();
 	++NeedsRevision;
-	UpdateAllNetValues(true);
-	UpdatePublicHealth(true);
-	FlushEvents();
-	OnFeaturesChanged.Broadcast();
 }
 
 void UPellmoorNeedsComponent::ApplyNeedFeatures()

@@ -55,13 +55,8 @@ void UPellmoorNeedsComponent::AddOrUpdateNeed(const FPellmoorNeedsDefinition& Ne
 		NeedList[Existing] = MoveTemp(Copy);
 		UpdateThresholds(Existing, true);
 	}
-	ApplyNeedFeatures();
-	// A health need added or updated at its minimum must not leave a living character that cannot die.
-	KillIfHealthAtMinimum();
-	++NeedsRevision;
-	UpdateAllNetValues(true);
-	UpdatePublicHealth(true);
-	FlushEvents();
+	RefreshNeedList();
+	SendForcedAndFlush();
 }
 
 bool UPellmoorNeedsComponent::RemoveNeed(FName NeedName)
@@ -172,9 +167,7 @@ void UPellmoorNeedsComponent::ResetNeeds()
 		SetValue(Index, NeedList[Index].StartValue);
 		RuntimeStates[Index].LastDrainTime = NoDrainTime;
 	}
-	UpdateAllNetValues(true);
-	UpdatePublicHealth(true);
-	FlushEvents();
+	SendForcedAndFlush();
 }
 
 bool UPellmoorNeedsComponent::GetNeed(FName NeedName, FPellmoorNeedsDefinition& OutNeed) const

@@ -106,6 +106,13 @@ void UPellmoorNeedsComponent::UpdateAllNetValues(bool bForce)
 	}
 }
 
+void UPellmoorNeedsComponent::SendForcedAndFlush()
+{
+	UpdateAllNetValues(true);
+	UpdatePublicHealth(true);
+	FlushEvents();
+}
+
 void UPellmoorNeedsComponent::UpdatePublicHealth(bool bForce)
 {
 	const int32 HealthIndex = FindNeedIndex(HealthNeed);

@@ -634,6 +634,9 @@ private:
 	/** Marks every need switched off or on from ActiveFeatures. */
 	void ApplyNeedFeatures();
 
+	/** After the list or the features changed: switches, the health-at-minimum death test and the list revision. */
+	void RefreshNeedList();
+
 	bool IsSwitchedOffByFeatures(const FPellmoorNeedsDefinition& Need) const;
 
 	/** Puts NewFeatures in force: needs, revision, events, then OnFeaturesChanged. */
@@ -738,6 +741,9 @@ private:
 
 	/** Refreshes PublicHealth and PublicMaxHealth from the health need. */
 	void UpdatePublicHealth(bool bForce);
+
+	/** How every mutating operation ends: all values and the public health sent forced, then one flush. */
+	void SendForcedAndFlush();
 
 	/** The need's value as a received update implies, or its own when NetValues has no entry of that name. */
 	float ReceivedNeedValue(const FPellmoorNeedsDefinition& Need) const;
