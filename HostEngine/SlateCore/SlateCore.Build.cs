@@ -9,5 +9,7 @@ public class SlateCore : ModuleRules
 			"Core",
 			"CoreUObject"
 		});
+
+		AddEngineThirdPartyPrivateStaticDependencies(Target, "FreeType2");
 	}
 }
