@@ -1,0 +1,16 @@
+using UnrealBuildTool;
+
+public class HostSlateRenderer : ModuleRules
+{
+	public HostSlateRenderer(ReadOnlyTargetRules Target) : base(Target)
+	{
+		PublicDependencyModuleNames.AddRange(new string[]
+		{
+			"Core",
+			"CoreUObject",
+			"SlateCore"
+		});
+
+		AddEngineThirdPartyPrivateStaticDependencies(Target, "UElibPNG");
+	}
+}
