@@ -2,6 +2,7 @@
 # Headers that use the reflection macros are run through the host header tool, whose output
 # (<Header>.generated.h, <Header>.gen.cpp and <Module>.init.gen.cpp) goes to the build tree.
 set(UE_HEADER_TOOL "${CMAKE_CURRENT_LIST_DIR}/../HeaderTool/HostHeaderTool.py")
+file(GLOB UE_HEADER_TOOL_SOURCES CONFIGURE_DEPENDS "${CMAKE_CURRENT_LIST_DIR}/../HeaderTool/headertool/*.py")
 set(UE_REFLECTION_PATTERN "(UCLASS|USTRUCT|UENUM|UINTERFACE|UFUNCTION)\\(|DECLARE_DYNAMIC_")
 
 function(ue_add_module NAME)
@@ -36,7 +37,7 @@ function(ue_add_module NAME)
 		add_custom_command(
 			OUTPUT ${GEN_OUTPUTS}
 			COMMAND ${Python3_EXECUTABLE} "${UE_HEADER_TOOL}" --module ${NAME} --module-dir "${DIR}" --output "${GEN_DIR}" --headers "${HEADER_LIST}"
-			DEPENDS ${REFLECTED_HEADERS} "${HEADER_LIST}" "${UE_HEADER_TOOL}"
+			DEPENDS ${REFLECTED_HEADERS} "${HEADER_LIST}" "${UE_HEADER_TOOL}" ${UE_HEADER_TOOL_SOURCES}
 			COMMENT "Header tool: ${NAME}"
 			VERBATIM)
 	endif()
