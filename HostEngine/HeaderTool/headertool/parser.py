@@ -10,6 +10,9 @@ from .source import strip_comments, strip_preprocessor, tokenize
 from .specifiers import CLASS_SPECIFIERS, ENUM_SPECIFIERS, FUNCTION_SPECIFIERS, PROPERTY_SPECIFIERS, STRUCT_SPECIFIERS
 
 
+# Engine enums whose names predate the E prefix; every other reflected enum must carry it.
+UNPREFIXED_ENGINE_ENUMS = {'TextureFilter', 'TextureAddress', 'TextureGroup'}
+
 STORAGE_SKIP = {'inline', 'FORCEINLINE', 'FORCENOINLINE', 'explicit', 'constexpr', 'UE_NODISCARD'}
 
 DELEGATE_COUNTS = {
@@ -507,7 +510,7 @@ class Parser:
 			self.error("expected the enum name", name_token)
 		decl.name = name_token.text
 		decl.line = name_token.line
-		if not decl.name.startswith('E'):
+		if not decl.name.startswith('E') and decl.name not in UNPREFIXED_ENGINE_ENUMS:
 			self.error("enum name %s must start with E" % decl.name, name_token)
 		if self.at(':'):
 			self.pos += 1
