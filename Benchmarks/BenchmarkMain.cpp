@@ -36,7 +36,13 @@ namespace
 				Result.Name = Entry.run_name.str();
 				Result.Nanoseconds = Entry.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(Entry.time_unit) * 1e9;
 				Result.Floats = CounterOf(Entry, PellmoorBenchmarkCounters::Floats);
+				Result.Texels = CounterOf(Entry, PellmoorBenchmarkCounters::Texels);
 				Result.AllocsPerTick = CounterOf(Entry, PellmoorBenchmarkCounters::AllocsPerTick);
+				Result.FramePixels = CounterOf(Entry, PellmoorBenchmarkCounters::FramePixels);
+				if (Result.FramePixels > 0.0 && Result.Name.rfind(PellmoorBenchmarkCounters::FrameFloorRunPrefix, 0) == 0)
+				{
+					FrameFloorNames[static_cast<long long>(Result.FramePixels)] = Result.Name;
+				}
 				FloorNanoseconds[Result.Name] = Result.Nanoseconds;
 				Results.push_back(Result);
 			}
@@ -48,11 +54,12 @@ namespace
 			std::printf("\n%-45s %14s %14s %10s %14s\n", "run", "ns/iteration", "floor ns", "x floor", "allocs/tick");
 			for (const FResult& Result : Results)
 			{
-				if (Result.Floats <= 0.0 || Result.Name.rfind("BM_FloorLoop/", 0) == 0)
+				const std::string FloorName = FloorRunNameOf(Result);
+				if (FloorName.empty() || FloorName == Result.Name)
 				{
 					continue;
 				}
-				const auto Floor = FloorNanoseconds.find(PellmoorBenchmarkCounters::FloorRunName(static_cast<long long>(Result.Floats)));
+				const auto Floor = FloorNanoseconds.find(FloorName);
 				if (Floor == FloorNanoseconds.end() || Floor->second <= 0.0)
 				{
 					std::printf("%-45s %14.1f %14s %10s %14s\n", Result.Name.c_str(), Result.Nanoseconds, "-", "-", Allocations(Result).c_str());
@@ -69,8 +76,25 @@ namespace
 			std::string Name;
 			double Nanoseconds = 0.0;
 			double Floats = 0.0;
+			double Texels = 0.0;
 			double AllocsPerTick = -1.0;
+			double FramePixels = -1.0;
 		};
+
+		/** The floor run of as many floats, texels or frame pixels; empty for a run that names none. */
+		std::string FloorRunNameOf(const FResult& Result) const
+		{
+			if (Result.Floats > 0.0)
+			{
+				return PellmoorBenchmarkCounters::FloorRunName(static_cast<long long>(Result.Floats));
+			}
+			if (Result.Texels > 0.0)
+			{
+				return PellmoorBenchmarkCounters::TexelFloorRunName(static_cast<long long>(Result.Texels));
+			}
+			const auto FrameFloor = FrameFloorNames.find(static_cast<long long>(Result.FramePixels));
+			return FrameFloor != FrameFloorNames.end() ? FrameFloor->second : std::string();
+		}
 
 		/** The run itself, or with repetitions their median. */
 		static bool IsSummary(const Run& Entry)
@@ -101,6 +125,7 @@ namespace
 
 		std::vector<FResult> Results;
 		std::map<std::string, double> FloorNanoseconds;
+		std::map<long long, std::string> FrameFloorNames;
 	};
 
 	/** Interning a name never seen allocates inside the engine's Core library: the counter must see it. */

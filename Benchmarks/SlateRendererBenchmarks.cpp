@@ -3,44 +3,18 @@
 #include "AllocationCounter.h"
 #include "BenchmarkCounters.h"
 #include "CoreMinimal.h"
-#include "Engine/Texture2D.h"
 #include "HostFrame.h"
 #include "HostSlateRenderer.h"
-#include "HostTextureMips.h"
 #include "Layout/Geometry.h"
 #include "Rendering/DrawElements.h"
 #include "Styling/CoreStyle.h"
+#include "Widgets/PellmoorNeedsIcons.h"
 
 namespace
 {
 	constexpr int32 FrameWidth = 1920;
 	constexpr int32 FrameHeight = 1080;
 	const FColor ClearColor(38, 44, 52, 255);
-
-	TArray<uint8> RadialTexels(int32 Size, bool bDisc)
-	{
-		TArray<uint8> Texels;
-		for (int32 Y = 0; Y < Size; ++Y)
-		{
-			for (int32 X = 0; X < Size; ++X)
-			{
-				const float DX = ((float)X + 0.5f) / (float)Size * 2.0f - 1.0f;
-				const float DY = ((float)Y + 0.5f) / (float)Size * 2.0f - 1.0f;
-				const float Distance = FMath::Sqrt(DX * DX + DY * DY);
-				const float Alpha = bDisc ? FMath::Clamp((1.0f - Distance) * (float)Size * 0.5f + 0.5f, 0.0f, 1.0f) : FMath::Clamp(Distance - 0.5f, 0.0f, 1.0f);
-				Texels.Append({255, 255, 255, (uint8)(Alpha * 255.0f)});
-			}
-		}
-		return Texels;
-	}
-
-	UTexture2D* MakeTexture(int32 Size, bool bDisc, bool bMips)
-	{
-		UTexture2D* Texture = UTexture2D::CreateTransient(Size, Size);
-		Texture->AddToRoot();
-		FHostTestTextures::Register(Texture, Size, Size, RadialTexels(Size, bDisc), bMips);
-		return Texture;
-	}
 
 	FPaintGeometry PaintAt(float X, float Y, float W, float H)
 	{
@@ -73,9 +47,9 @@ namespace
 	// highlights: 312 boxes in all) and 36 texts, each with a shadow copy (72 text elements).
 	void BuildHudFrame(FSlateWindowElementList& Elements)
 	{
-		static UTexture2D* const Rounded = MakeTexture(128, true, true);
-		static UTexture2D* const Panel = MakeTexture(20, true, false);
-		static UTexture2D* const Vignette = MakeTexture(256, false, true);
+		UTexture2D* const Rounded = FPellmoorNeedsIcons::GetDiscEdgeTexture();
+		UTexture2D* const Panel = FPellmoorNeedsIcons::GetPanelTexture(20);
+		UTexture2D* const Vignette = FPellmoorNeedsIcons::GetVignetteTexture();
 
 		FSlateBrush VignetteBrush;
 		VignetteBrush.SetResourceObject(Vignette);
@@ -120,15 +94,16 @@ namespace
 	}
 
 	// The floor: one plain fill of the whole frame.
-	void BM_SlateFrame_Fill(benchmark::State& State)
+	void BM_FrameFillFloor(benchmark::State& State)
 	{
-		FHostFrame Frame(FrameWidth, FrameHeight);
+		FHostFrame Frame((int32)State.range(0), (int32)State.range(1));
 		for (auto _ : State)
 		{
 			Frame.Clear(ClearColor);
 			benchmark::DoNotOptimize(Frame.GetData());
 			benchmark::ClobberMemory();
 		}
+		State.counters[PellmoorBenchmarkCounters::FramePixels] = (double)Frame.GetWidth() * Frame.GetHeight();
 	}
 
 	// The same fill, then the HUD frame's elements drawn over it.
@@ -150,6 +125,7 @@ namespace
 		}
 		State.counters[PellmoorBenchmarkCounters::AllocsPerTick] = (double)(PellmoorAllocations::Count() - Before) / CountedFrames;
 		State.counters["Elements"] = Elements.Num();
+		State.counters[PellmoorBenchmarkCounters::FramePixels] = (double)FrameWidth * FrameHeight;
 
 		for (auto _ : State)
 		{
@@ -161,5 +137,5 @@ namespace
 	}
 }
 
-BENCHMARK(BM_SlateFrame_Fill)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FrameFillFloor)->Args({FrameWidth, FrameHeight})->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SlateFrame_HudElements)->Unit(benchmark::kMicrosecond);

@@ -8,9 +8,8 @@ public class HostSlateRenderer : ModuleRules
 		{
 			"Core",
 			"CoreUObject",
+			"Engine",
 			"SlateCore"
 		});
-
-		AddEngineThirdPartyPrivateStaticDependencies(Target, "UElibPNG");
 	}
 }

@@ -3,6 +3,7 @@
 #include "CoreMinimal.h"
 #include "Fonts/HostFontService.h"
 #include "HostSlateRenderer.h"
+#include "HostTesting/HostPngWriter.h"
 #include "SlateRendererTestSupport.h"
 #include "Styling/CoreStyle.h"
 
@@ -112,7 +113,7 @@ TEST(SlateRendererSampleFrame, HudLikeFrame)
 	Frame.Clear(FColor(38, 44, 52, 255));
 	FHostSlateRenderer Renderer;
 	Renderer.DrawElements(Elements, Frame);
-	ASSERT_TRUE(Frame.WritePng(TEXT("SlateRendererSample.png")));
+	ASSERT_TRUE(HostWritePng(FString(PELLMOOR_TEST_OUTPUT_DIR) + TEXT("SlateRendererSample.png"), Frame.GetWidth(), Frame.GetHeight(), Frame.GetPixels()));
 
 	// The vignette darkens the corners to red and leaves the middle alone.
 	EXPECT_GT(Frame.GetPixel(2, 2).R, Frame.GetPixel(2, 2).G + 40);
@@ -130,6 +131,6 @@ TEST(SlateRendererSampleFrame, HudLikeFrame)
 
 	for (UTexture2D* Texture : {Rounded, Panel, Vignette})
 	{
-		FHostTestTextures::Unregister(Texture);
+		Texture->RemoveFromRoot();
 	}
 }

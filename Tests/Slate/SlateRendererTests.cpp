@@ -2,6 +2,8 @@
 
 #include "CoreMinimal.h"
 #include "HostSlateRenderer.h"
+#include "HostTesting/HostPngWriter.h"
+#include "HostTextureMips.h"
 #include "SlateRendererTestSupport.h"
 #include "SlateTestWidgets.h"
 #include "Styling/CoreStyle.h"
@@ -105,7 +107,7 @@ TEST_F(SlateRendererTest, TexturesSampleUVRegionsAndTheirSRGBTexels)
 	// A zero-size region is a single point: every pixel is that texel, tinted.
 	EXPECT_EQ(Frame.GetPixel(51, 1), FColor(255, 0, 0, 255));
 	EXPECT_EQ(Frame.GetPixel(89, 39), FColor(255, 0, 0, 255));
-	FHostTestTextures::Unregister(Halves);
+	Halves->RemoveFromRoot();
 }
 
 TEST_F(SlateRendererTest, MipLevelFollowsTexelsPerPixel)
@@ -134,7 +136,7 @@ TEST_F(SlateRendererTest, MipLevelFollowsTexelsPerPixel)
 	// Between levels the two are blended: still grey, never the checkerboard.
 	EXPECT_NEAR(Frame.GetPixel(155, 5).R, 127, 2);
 	EXPECT_NEAR(Frame.GetPixel(156, 5).R, 127, 2);
-	FHostTestTextures::Unregister(Checker);
+	Checker->RemoveFromRoot();
 }
 
 TEST_F(SlateRendererTest, BoxBrushesKeepTheirCornersAndStretchTheMiddle)
@@ -158,7 +160,7 @@ TEST_F(SlateRendererTest, BoxBrushesKeepTheirCornersAndStretchTheMiddle)
 	EXPECT_EQ(Frame.GetPixel(1, 30).R, 255);
 	// Stretched as an image, the same point is outside the ellipse.
 	EXPECT_EQ(Frame.GetPixel(5, 105).R, 0);
-	FHostTestTextures::Unregister(Disc);
+	Disc->RemoveFromRoot();
 }
 
 TEST_F(SlateRendererTest, TextIsDrawnInsideItsMeasuredBox)
@@ -210,27 +212,21 @@ TEST_F(SlateRendererTest, RenderOpacityAndTranslationReachTheFrame)
 	EXPECT_EQ(Frame.GetPixel(220, 10), FColor(0, 0, 0, 255));
 }
 
-TEST_F(SlateRendererTest, WritesPngAndRefusesBadInput)
+TEST_F(SlateRendererTest, RefusesBadFrameSizesAndDrawsUnpublishedTexturesWhite)
 {
-	Box(0, 0.0f, 0.0f, 10.0f, 10.0f, FLinearColor::White);
-	Render();
-	EXPECT_TRUE(Frame.WritePng(TEXT("SlateRendererSmoke.png")));
-	EXPECT_FALSE(Frame.WritePng(TEXT("/nonexistent-directory/frame.png")));
-	EXPECT_FALSE(FHostFrame().WritePng(TEXT("empty.png")));
 	FHostFrame Huge(1 << 20, 4);
 	EXPECT_EQ(Huge.GetWidth(), 0);
 	EXPECT_EQ(Huge.GetPixel(0, 0), FColor(0, 0, 0, 0));
 
+	// A texture that never called UpdateResource has no texels for the renderer: it draws as white, like no resource.
 	UTexture2D* Texture = UTexture2D::CreateTransient(2, 2);
-	EXPECT_FALSE(FHostTestTextures::Register(nullptr, 1, 1, TArray<uint8>{0, 0, 0, 0}, false));
-	EXPECT_FALSE(FHostTestTextures::Register(Texture, 2, 2, TArray<uint8>{0, 0, 0, 0}, false));
-	EXPECT_FALSE(FHostTestTextures::Register(Texture, -2, -2, TArray<uint8>{0, 0, 0, 0}, false));
 	FHostTextureMipChain Chain;
 	EXPECT_FALSE(HostReadTextureMips(Texture, Chain));
-	// A resource without texels draws as white, like no resource.
+	EXPECT_FALSE(HostReadTextureMips(nullptr, Chain));
 	FSlateBrush Brush;
 	Brush.SetResourceObject(Texture);
 	FSlateDrawElement::MakeBox(Elements, 1, PaintAt(20.0f, 0.0f, 10.0f, 10.0f), &Brush);
 	Render();
 	EXPECT_EQ(Frame.GetPixel(25, 5), FColor(255, 255, 255, 255));
+	EXPECT_TRUE(HostWritePng(FString(PELLMOOR_TEST_OUTPUT_DIR) + TEXT("SlateRendererSmoke.png"), Frame.GetWidth(), Frame.GetHeight(), Frame.GetPixels()));
 }

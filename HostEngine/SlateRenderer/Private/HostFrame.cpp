@@ -1,7 +1,5 @@
 #include "HostFrame.h"
 
-#include <png.h>
-
 namespace HostFrame
 {
 	constexpr int32 MaxSide = 16384;
@@ -35,21 +33,4 @@ FColor FHostFrame::GetPixel(int32 X, int32 Y) const
 	}
 	const uint8* Pixel = Pixels.GetData() + ((int64)Y * Width + X) * 4;
 	return FColor(Pixel[0], Pixel[1], Pixel[2], Pixel[3]);
-}
-
-bool FHostFrame::WritePng(const FString& Path) const
-{
-	if (Width == 0 || Height == 0 || Path.IsEmpty())
-	{
-		return false;
-	}
-	png_image Image;
-	FMemory::Memzero(&Image, sizeof(Image));
-	Image.version = PNG_IMAGE_VERSION;
-	Image.width = (png_uint_32)Width;
-	Image.height = (png_uint_32)Height;
-	Image.format = PNG_FORMAT_RGBA;
-	const int Written = png_image_write_to_file(&Image, *Path, 0, Pixels.GetData(), Width * 4, nullptr);
-	png_image_free(&Image);
-	return Written != 0;
 }

@@ -23,8 +23,8 @@ public:
 	// The pixel at (X, Y); transparent black outside the frame.
 	FColor GetPixel(int32 X, int32 Y) const;
 
-	// Writes the frame as a PNG file; false when the frame is empty or the file cannot be written.
-	bool WritePng(const FString& Path) const;
+	// All pixels, rows from the top; what a PNG writer takes.
+	const TArray<uint8>& GetPixels() const { return Pixels; }
 
 private:
 	int32 Width = 0;

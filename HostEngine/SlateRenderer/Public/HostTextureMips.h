@@ -23,20 +23,7 @@ struct HOSTSLATERENDERER_API FHostTextureMipChain
 	bool bSRGB = true;
 };
 
-// Extension point: fills OutChain with the CPU mip chain of a brush resource (a UTexture2D) and returns true, or
-// returns false when the resource has no CPU texels the renderer can read. The pointers stay valid until the texture
-// changes. Textures registered with FHostTestTextures are found first.
+// Fills OutChain with the mip chain that a brush resource (a UTexture2D) last published through UpdateResource and
+// returns true; false, with an empty chain, for any other resource or a texture that published no level. The
+// pointers stay valid until the texture publishes again or is destroyed.
 HOSTSLATERENDERER_API bool HostReadTextureMips(const UObject* Resource, FHostTextureMipChain& OutChain);
-
-// Host-only: textures for renderer tests, kept by the renderer module under a resource pointer (any object).
-class HOSTSLATERENDERER_API FHostTestTextures
-{
-public:
-	// Registers a BGRA8 image; with bGenerateMips, levels down to 1 × 1 are made by averaging 2 × 2 texels. A size
-	// that is not positive or data of the wrong length registers nothing and returns false.
-	static bool Register(const UObject* Resource, int32 SizeX, int32 SizeY, const TArray<uint8>& BGRA, bool bGenerateMips, bool bSRGB = true);
-
-	static void Unregister(const UObject* Resource);
-
-	static bool Find(const UObject* Resource, FHostTextureMipChain& OutChain);
-};
