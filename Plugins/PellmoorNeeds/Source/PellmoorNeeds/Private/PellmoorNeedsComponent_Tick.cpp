@@ -1,6 +1,7 @@
 #include "PellmoorNeedsComponent.h"
 #include "GameFramework/Actor.h"
 #include "PellmoorNeedsFraction.h"
+#include "PellmoorNeedsLimits.h"
 #include "PellmoorNeedsSettings.h"
 
 namespace
@@ -10,8 +11,6 @@ namespace
 	constexpr float ClockPublishPeriod = 2.f;
 	/** Between these forced sends the replicated values move only by enough. */
 	constexpr float NetSendPeriod = 0.5f;
-	/** A timer value that makes the next step sample at once. */
-	constexpr float SampleAtOnce = 1000.f;
 	/** The replicated environment temperature moves in steps of at least this. */
 	constexpr float NetTemperatureStep = 0.1f;
 
@@ -352,7 +351,7 @@ void UPellmoorNeedsComponent::SetTemperatureOffset(float NewOffset)
 		return;
 	}
 	TemperatureOffset = NewOffset;
-	TemperatureTimer = SampleAtOnce;
+	TemperatureTimer = PellmoorNeedsLimits::SampleAtOnce;
 }
 
 float UPellmoorNeedsComponent::GetEnvironmentTemperature() const
