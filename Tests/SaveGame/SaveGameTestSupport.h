@@ -10,27 +10,39 @@
 
 #include <unistd.h>
 
-// Points the project folder, and so the save-game folder, at a fresh temporary folder for each test.
-class FSaveGameFolderTest : public ::testing::Test
+// Points the project folder, and so the save-game folder, at a fresh temporary folder while it lives.
+class FScopedSaveFolder
 {
-protected:
-	void SetUp() override
+public:
+	FScopedSaveFolder()
+		: ProjectDir(FString::Printf(TEXT("/tmp/PellmoorSaveTests-%d-%s/"), static_cast<int32>(::getpid()), ::testing::UnitTest::GetInstance()->current_test_info()->name()))
+		, OldProjectDir(FPaths::ProjectDir())
 	{
-		OldProjectDir = FPaths::ProjectDir();
-		ProjectDir = FString::Printf(TEXT("/tmp/PellmoorSaveTests-%d-%s/"), static_cast<int32>(::getpid()), ::testing::UnitTest::GetInstance()->current_test_info()->name());
 		IFileManager::Get().DeleteDirectory(*ProjectDir, false, true);
 		IFileManager::Get().MakeDirectory(*ProjectDir, true);
 		FPaths::SetHostProjectDir(ProjectDir);
 	}
 
-	void TearDown() override
+	~FScopedSaveFolder()
 	{
 		FPaths::SetHostProjectDir(OldProjectDir);
 		IFileManager::Get().DeleteDirectory(*ProjectDir, false, true);
 	}
 
-	FString ProjectDir;
-	FString OldProjectDir;
+	FScopedSaveFolder(const FScopedSaveFolder&) = delete;
+	FScopedSaveFolder& operator=(const FScopedSaveFolder&) = delete;
+
+	const FString ProjectDir;
+
+private:
+	const FString OldProjectDir;
+};
+
+class FSaveGameFolderTest : public ::testing::Test
+{
+protected:
+	FScopedSaveFolder Folder;
+	const FString& ProjectDir = Folder.ProjectDir;
 };
 
 inline TArray<uint8> LoadTestFile(const FString& RelativePath)
