@@ -1,0 +1,67 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "CoreMinimal.h"
+#include "HostTesting/HostTestWorld.h"
+#include "PellmoorTemperatureSourceComponent.h"
+#include "PellmoorTemperatureSubsystem.h"
+#include "PellmoorTemperatureVolume.h"
+#include "../NeedsComponent/NeedsComponentTestFixture.h"
+
+class UCurveFloat;
+
+/** Restores the project's ambient temperature and day/night settings that a test changes. */
+class FTemperatureSettingsRestorer
+{
+public:
+	FTemperatureSettingsRestorer();
+	~FTemperatureSettingsRestorer();
+
+private:
+	float AmbientTemperature = 0.f;
+	bool bUseDayNightCycle = false;
+	float DayLengthMinutes = 0.f;
+	float StartTimeOfDay = 0.f;
+	float NightTemperatureDrop = 0.f;
+	TSoftObjectPtr<UCurveFloat> DayNightCurve;
+};
+
+/** A curve through the given (hour, offset) keys, registered in the asset registry under Path when one is given. */
+UCurveFloat* MakeCurve(std::initializer_list<std::pair<float, float>> Keys, const TCHAR* Path = nullptr);
+
+/**
+ * One game world per test, made on first use so that a test can change the settings the subsystem starts from.
+ * Settings and assets are restored afterwards.
+ */
+class FTemperatureTest : public ::testing::Test
+{
+protected:
+	void TearDown() override;
+
+	FHostTestWorld& GetWorld();
+	UPellmoorTemperatureSubsystem& Subsystem();
+
+	/** Runs the world for that many seconds of world time, in frames of FrameSeconds. */
+	void Advance(float Seconds, float FrameSeconds = 1.f / 60.f);
+
+	/** A volume of the default box (half-extent 1000 x 1000 x 500), already playing. */
+	APellmoorTemperatureVolume* SpawnVolume(const FVector& Location, EPellmoorNeedsVolumeMode Mode, float Temperature, int32 Priority = 0);
+
+	/** A heat source at the location, the root of an actor of its own, registered with the world. */
+	UPellmoorTemperatureSourceComponent* SpawnSource(const FVector& Location, float Temperature = 22.f);
+
+	/** The sample there, with the effects it asks for. */
+	float Sample(const FVector& Location, TArray<FName>* OutEffects = nullptr);
+
+	FSettingsRestorer NeedsSettings;
+	FTemperatureSettingsRestorer Settings;
+
+private:
+	std::unique_ptr<FHostTestWorld> World;
+};
+
+/** The settings object that tests change (restored by the restorers). */
+UPellmoorNeedsSettings& MutableSettings();
