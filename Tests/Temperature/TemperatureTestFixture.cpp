@@ -1,6 +1,8 @@
 #include "TemperatureTestFixture.h"
 
+#include "Components/SceneComponent.h"
 #include "Curves/CurveFloat.h"
+#include "GameFramework/Pawn.h"
 #include "UObject/HostAssetRegistry.h"
 
 UPellmoorNeedsSettings& MutableSettings()
@@ -95,4 +97,39 @@ UPellmoorTemperatureSourceComponent* FTemperatureTest::SpawnSource(const FVector
 float FTemperatureTest::Sample(const FVector& Location, TArray<FName>* OutEffects)
 {
 	return Subsystem().GetTemperatureAndEffectsAtLocation(Location, OutEffects);
+}
+
+UPellmoorNeedsComponent* FTemperatureTest::SpawnCharacter(const FVector& Location, TFunctionRef<void(UPellmoorNeedsComponent&)> Configure)
+{
+	APawn* Pawn = GetWorld().Spawn<APawn>();
+	GiveRoot(*Pawn);
+	Pawn->SetActorLocation(Location);
+	UPellmoorNeedsComponent* Needs = NewObject<UPellmoorNeedsComponent>(Pawn);
+	Configure(*Needs);
+	Needs->RegisterComponent();
+	return Needs;
+}
+
+UPellmoorNeedsComponent* FTemperatureTest::SpawnCharacter(const FVector& Location)
+{
+	return SpawnCharacter(Location, [](UPellmoorNeedsComponent&) {});
+}
+
+void GiveRoot(AActor& Actor)
+{
+	if (Actor.GetRootComponent() != nullptr)
+	{
+		return;
+	}
+	USceneComponent* Root = NewObject<USceneComponent>(&Actor);
+	Actor.SetRootComponent(Root);
+	Root->RegisterComponent();
+}
+
+FPellmoorNeedsStatusEffect MakeEnvironmentEffect(const TCHAR* Id)
+{
+	FPellmoorNeedsStatusEffect Effect;
+	Effect.Id = Id;
+	Effect.bIsDebuff = true;
+	return Effect;
 }

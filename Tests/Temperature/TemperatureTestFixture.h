@@ -53,6 +53,13 @@ protected:
 	/** A heat source at the location, the root of an actor of its own, registered with the world. */
 	UPellmoorTemperatureSourceComponent* SpawnSource(const FVector& Location, float Temperature = 22.f);
 
+	/**
+	 * A pawn with a root at the location and a needs component (default needs), configured before it registers.
+	 * The world is standalone, so the component simulates.
+	 */
+	UPellmoorNeedsComponent* SpawnCharacter(const FVector& Location, TFunctionRef<void(UPellmoorNeedsComponent&)> Configure);
+	UPellmoorNeedsComponent* SpawnCharacter(const FVector& Location);
+
 	/** The sample there, with the effects it asks for. */
 	float Sample(const FVector& Location, TArray<FName>* OutEffects = nullptr);
 
@@ -62,6 +69,12 @@ protected:
 private:
 	std::unique_ptr<FHostTestWorld> World;
 };
+
+/** Gives an actor without a root component one, so that it has a location and can move. */
+void GiveRoot(AActor& Actor);
+
+/** A status effect without modifiers that only the environment asks for. */
+FPellmoorNeedsStatusEffect MakeEnvironmentEffect(const TCHAR* Id);
 
 /** The settings object that tests change (restored by the restorers). */
 UPellmoorNeedsSettings& MutableSettings();
