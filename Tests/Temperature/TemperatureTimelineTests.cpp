@@ -149,3 +149,23 @@ TEST_F(FTemperatureTimelineTest, EachMachineKeepsItsOwnRegistriesAndClock)
 	OnOwner->AdvanceTimeOfDay(6.f);
 	EXPECT_NEAR(OnOwner->GetTimeOfDay() - OnServer->GetTimeOfDay(), 6.f, 1e-3f);
 }
+
+TEST_F(FTemperatureTimelineTest, ASourceSwitchedOffOnTheServerIsSwitchedOffOnTheClients)
+{
+	StartInTheWorld();
+	AActor* Campfire = Session->GetServerWorld()->SpawnActor<AActor>(AtTheFire, FRotator::ZeroRotator);
+	Campfire->SetReplicates(true);
+	UPellmoorTemperatureSourceComponent* Fire = NewObject<UPellmoorTemperatureSourceComponent>(Campfire);
+	Campfire->SetRootComponent(Fire);
+	Fire->RegisterComponent();
+	Step(2);
+	UPellmoorTemperatureSourceComponent* OwnerFire = Session->FindOnClient(0, Fire);
+	ASSERT_NE(OwnerFire, nullptr);
+	EXPECT_TRUE(OwnerFire->IsSourceEnabled());
+	EXPECT_EQ(UPellmoorTemperatureSubsystem::Get(Session->GetClientWorld(0))->GetSources().Num(), 1) << "the copy lists itself on its own machine";
+
+	Fire->SetSourceEnabled(false);
+	Step(2);
+	EXPECT_FALSE(OwnerFire->IsSourceEnabled());
+	EXPECT_EQ(OwnerFire->GetStrengthAtLocation(AtTheFire), 0.f);
+}
