@@ -15,7 +15,7 @@ namespace
 	const FVector HundredIn(900.f, 0.f, 0.f);
 	const FVector NinetyEightIn(902.f, 0.f, 0.f);
 
-	struct FVolumeSpec
+	struct FVolumeSetup
 	{
 		EPellmoorNeedsVolumeMode Mode;
 		float Temperature;
@@ -48,7 +48,7 @@ TEST_F(FTemperatureSampleTest, VolumesAndSourcesCombineAsTheirModesSay)
 	const struct
 	{
 		const char* Name;
-		std::vector<FVolumeSpec> Volumes;
+		std::vector<FVolumeSetup> Volumes;
 		float SourceTemperature;
 		FVector Point;
 		float Expected;
@@ -68,9 +68,9 @@ TEST_F(FTemperatureSampleTest, VolumesAndSourcesCombineAsTheirModesSay)
 	{
 		FHostTestWorld& World = GetWorld();
 		TArray<AActor*> Spawned;
-		for (const FVolumeSpec& Spec : Case.Volumes)
+		for (const FVolumeSetup& Setup : Case.Volumes)
 		{
-			Spawned.Add(SpawnVolume(FVector::ZeroVector, Spec.Mode, Spec.Temperature, Spec.Priority));
+			Spawned.Add(SpawnVolume(FVector::ZeroVector, Setup.Mode, Setup.Temperature, Setup.Priority));
 		}
 		if (Case.SourceTemperature != 0.f)
 		{
