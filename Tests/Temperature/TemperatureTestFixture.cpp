@@ -10,29 +10,6 @@ UPellmoorNeedsSettings& MutableSettings()
 	return FSettingsRestorer::Mutable();
 }
 
-FTemperatureSettingsRestorer::FTemperatureSettingsRestorer()
-{
-	const UPellmoorNeedsSettings& Current = MutableSettings();
-	AmbientTemperature = Current.AmbientTemperature;
-	bUseDayNightCycle = Current.bUseDayNightCycle;
-	DayLengthMinutes = Current.DayLengthMinutes;
-	StartTimeOfDay = Current.StartTimeOfDay;
-	NightTemperatureDrop = Current.NightTemperatureDrop;
-	DayNightCurve = Current.DayNightCurve;
-}
-
-FTemperatureSettingsRestorer::~FTemperatureSettingsRestorer()
-{
-	UPellmoorNeedsSettings& Current = MutableSettings();
-	Current.AmbientTemperature = AmbientTemperature;
-	Current.bUseDayNightCycle = bUseDayNightCycle;
-	Current.DayLengthMinutes = DayLengthMinutes;
-	Current.StartTimeOfDay = StartTimeOfDay;
-	Current.NightTemperatureDrop = NightTemperatureDrop;
-	Current.DayNightCurve = DayNightCurve;
-	FHostAssetRegistry::Get().Clear();
-}
-
 UCurveFloat* MakeCurve(std::initializer_list<std::pair<float, float>> Keys, const TCHAR* Path)
 {
 	UCurveFloat* Curve = NewObject<UCurveFloat>();
@@ -51,6 +28,7 @@ UCurveFloat* MakeCurve(std::initializer_list<std::pair<float, float>> Keys, cons
 void FTemperatureTest::TearDown()
 {
 	World.reset();
+	FHostAssetRegistry::Get().Clear();
 }
 
 FHostTestWorld& FTemperatureTest::GetWorld()

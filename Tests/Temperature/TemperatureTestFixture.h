@@ -13,28 +13,12 @@
 
 class UCurveFloat;
 
-/** Restores the project's ambient temperature and day/night settings that a test changes. */
-class FTemperatureSettingsRestorer
-{
-public:
-	FTemperatureSettingsRestorer();
-	~FTemperatureSettingsRestorer();
-
-private:
-	float AmbientTemperature = 0.f;
-	bool bUseDayNightCycle = false;
-	float DayLengthMinutes = 0.f;
-	float StartTimeOfDay = 0.f;
-	float NightTemperatureDrop = 0.f;
-	TSoftObjectPtr<UCurveFloat> DayNightCurve;
-};
-
 /** A curve through the given (hour, offset) keys, registered in the asset registry under Path when one is given. */
 UCurveFloat* MakeCurve(std::initializer_list<std::pair<float, float>> Keys, const TCHAR* Path = nullptr);
 
 /**
  * One game world per test, made on first use so that a test can change the settings the subsystem starts from.
- * Settings and assets are restored afterwards.
+ * Settings and registered assets are restored afterwards.
  */
 class FTemperatureTest : public ::testing::Test
 {
@@ -63,8 +47,7 @@ protected:
 	/** The sample there, with the effects it asks for. */
 	float Sample(const FVector& Location, TArray<FName>* OutEffects = nullptr);
 
-	FSettingsRestorer NeedsSettings;
-	FTemperatureSettingsRestorer Settings;
+	FSettingsRestorer Settings;
 
 private:
 	std::unique_ptr<FHostTestWorld> World;

@@ -82,7 +82,6 @@ protected:
 	float ServerTemperature() const { return NeedValue(*Server, "Temperature"); }
 	float OwnerTemperature() const { return NeedValue(*Owner, "Temperature"); }
 
-	FTemperatureSettingsRestorer TemperatureSettings;
 	APawn* Character = nullptr;
 };
 
