@@ -123,8 +123,7 @@ protected:
 	UFUNCTION()
 	void HandleNeedsRevived();
 
-private:
-	// Input handlers
+	// Input handlers, also for subclasses that drive the character from elsewhere
 	void MoveForward(float Value);
 	void MoveRight(float Value);
 	void LookYawMouse(float Value);
@@ -136,6 +135,8 @@ private:
 	void AddMoveInput(float Forward, float Right);
 	/** Look input straight into the player controller's rotation input, without the controller's input scales. */
 	void AddLookInput(float Yaw, float Pitch);
+
+private:
 	/** Polls the movement keys (WASD and the arrows) of the local player. */
 	void UpdateKeyboardMovement();
 	/** The frame time of the character's world; 0 without a world. */
