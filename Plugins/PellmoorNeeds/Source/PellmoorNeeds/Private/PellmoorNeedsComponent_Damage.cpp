@@ -1,6 +1,5 @@
 #include "PellmoorNeedsComponent.h"
 #include "GameFramework/Actor.h"
-#include "GameFramework/Character.h"
 #include "GameFramework/Controller.h"
 #include "GameFramework/Pawn.h"
 #include "PellmoorNeedsLimits.h"
@@ -213,50 +212,4 @@ float UPellmoorNeedsComponent::RevivedHealth(int32 HealthIndex, float Percent)
 bool UPellmoorNeedsComponent::IsDead() const
 {
 	return bDead;
-}
-
-void UPellmoorNeedsComponent::BindOwnerEvents()
-{
-	APawn* Pawn = GetOwnerPawn();
-	AActor* Target = Pawn ? static_cast<AActor*>(Pawn) : GetOwner();
-	if (Target != BoundOwner.Get())
-	{
-		if (AActor* Previous = BoundOwner.Get())
-		{
-			Previous->OnTakeAnyDamage.RemoveDynamic(this, &UPellmoorNeedsComponent::HandleTakeAnyDamage);
-		}
-		BoundOwner = Target;
-		if (Target)
-		{
-			Target->OnTakeAnyDamage.AddUniqueDynamic(this, &UPellmoorNeedsComponent::HandleTakeAnyDamage);
-		}
-	}
-
-	ACharacter* Character = Cast<ACharacter>(Pawn);
-	if (Character != BoundCharacter.Get())
-	{
-		if (ACharacter* Previous = BoundCharacter.Get())
-		{
-			Previous->MovementModeChangedDelegate.RemoveDynamic(this, &UPellmoorNeedsComponent::HandleMovementModeChanged);
-		}
-		BoundCharacter = Character;
-		if (Character)
-		{
-			Character->MovementModeChangedDelegate.AddUniqueDynamic(this, &UPellmoorNeedsComponent::HandleMovementModeChanged);
-		}
-	}
-}
-
-void UPellmoorNeedsComponent::UnbindOwnerEvents()
-{
-	if (AActor* Owner = BoundOwner.Get())
-	{
-		Owner->OnTakeAnyDamage.RemoveDynamic(this, &UPellmoorNeedsComponent::HandleTakeAnyDamage);
-	}
-	if (ACharacter* Character = BoundCharacter.Get())
-	{
-		Character->MovementModeChangedDelegate.RemoveDynamic(this, &UPellmoorNeedsComponent::HandleMovementModeChanged);
-	}
-	BoundOwner.Reset();
-	BoundCharacter.Reset();
 }
