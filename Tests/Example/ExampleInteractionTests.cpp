@@ -1,6 +1,7 @@
 #include "ExampleTestSupport.h"
 
 #include "ExampleProbes.h"
+#include "UObject/UnrealType.h"
 
 class FExampleInteractionTest : public FExampleCharacterTest
 {
@@ -125,5 +126,72 @@ TEST_F(FExampleInteractionTest, TheServerDropsTargetsWithoutOwnerOrFunction)
 	RequestInteract(nullptr);
 	RequestInteract(NewObject<UExampleInteractReceiver>());
 	RequestInteract(Needs);
+	EXPECT_EQ(ExampleInteractCalls(), 0);
+}
+
+namespace
+{
+/** A local of a receiver function that counts how often it is made and destroyed. */
+class FCountingLocalProperty : public FIntProperty
+{
+public:
+	using FIntProperty::FIntProperty;
+
+	mutable int32 Initialized = 0;
+	mutable int32 Destroyed = 0;
+
+protected:
+	virtual void InitializeValueInternal(void* Dest) const override
+	{
+		++Initialized;
+		FIntProperty::InitializeValueInternal(Dest);
+	}
+	virtual void DestroyValueInternal(void* Dest) const override
+	{
+		++Destroyed;
+		FIntProperty::DestroyValueInternal(Dest);
+	}
+};
+
+/** Appends a property of eight bytes behind the parameters of the class's "PellmoorInteract", once per name. */
+template <class PropertyType>
+PropertyType* AppendLocal(UClass* ReceiverClass, const TCHAR* Name, TFunctionRef<PropertyType*(UFunction* Function, int32 Offset)> Make)
+{
+	UFunction* Function = ReceiverClass->FindFunctionByName(TEXT("PellmoorInteract"));
+	check(Function != nullptr);
+	if (FProperty* Existing = Function->FindPropertyByName(Name))
+	{
+		return static_cast<PropertyType*>(Existing);
+	}
+	const int32 Offset = Align(Function->GetPropertiesSize(), 8);
+	PropertyType* Local = Make(Function, Offset);
+	Function->AddCppProperty(Local);
+	Function->SetPropertiesSize(Offset + 8);
+	return Local;
+}
+} // namespace
+
+TEST_F(FExampleInteractionTest, OnlyTheParametersOfTheReceiverFunctionAreMadeAndDestroyed)
+{
+	FCountingLocalProperty* Local = AppendLocal<FCountingLocalProperty>(UExampleLocalsInteractReceiver::StaticClass(), TEXT("Visits"),
+		[](UFunction* Function, int32 Offset) { return new FCountingLocalProperty(Function, FName(TEXT("Visits")), CPF_None, Offset); });
+	UFunction* Function = UExampleLocalsInteractReceiver::StaticClass()->FindFunctionByName(TEXT("PellmoorInteract"));
+	ASSERT_GT(Function->GetPropertiesSize(), static_cast<int32>(Function->ParmsSize));
+	Local->Initialized = 0;
+	Local->Destroyed = 0;
+
+	UExampleLocalsInteractReceiver* Receiver = AddReceiver<UExampleLocalsInteractReceiver>(TargetAtDistance(100.f));
+	RequestInteract(Receiver);
+	EXPECT_EQ(Receiver->Calls, 1);
+	EXPECT_EQ(Receiver->LastInteractor, Character);
+	EXPECT_EQ(Local->Initialized, 0);
+	EXPECT_EQ(Local->Destroyed, 0);
+}
+
+TEST_F(FExampleInteractionTest, AnInteractorThatIsOnlyALocalIsNoParameter)
+{
+	AppendLocal<FObjectProperty>(UExampleLocalInteractorReceiver::StaticClass(), TEXT("Interactor"),
+		[](UFunction* Function, int32 Offset) { return new FObjectProperty(Function, FName(TEXT("Interactor")), CPF_None, Offset, APawn::StaticClass()); });
+	RequestInteract(AddReceiver<UExampleLocalInteractorReceiver>(TargetAtDistance(100.f)));
 	EXPECT_EQ(ExampleInteractCalls(), 0);
 }

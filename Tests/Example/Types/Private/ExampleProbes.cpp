@@ -51,6 +51,27 @@ void UExampleVisitorInteractReceiver::PellmoorInteract(APawn* Visitor)
 	++ExampleInteractCalls();
 }
 
+AExampleReplicatedInteractTarget::AExampleReplicatedInteractTarget(const FObjectInitializer& ObjectInitializer) : Super(ObjectInitializer)
+{
+	bReplicates = true;
+	Receiver = CreateDefaultSubobject<UExampleInteractReceiver>(TEXT("Receiver"));
+	Receiver->SetIsReplicatedByDefault(true);
+}
+
+void UExampleLocalsInteractReceiver::PellmoorInteract(APawn* Interactor, FString Note)
+{
+	(void)Note;
+	++ExampleInteractCalls();
+	++Calls;
+	LastInteractor = Interactor;
+}
+
+void UExampleLocalInteractorReceiver::PellmoorInteract(int32 Count)
+{
+	(void)Count;
+	++ExampleInteractCalls();
+}
+
 AExampleListeningCharacter::AExampleListeningCharacter(const FObjectInitializer& ObjectInitializer) : Super(ObjectInitializer)
 {
 }

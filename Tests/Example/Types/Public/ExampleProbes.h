@@ -80,6 +80,45 @@ public:
 	void PellmoorInteract(APawn* Visitor);
 };
 
+// A replicated target whose receiver is a replicated default subobject, so that clients can name it to the server.
+UCLASS()
+class EXAMPLETESTTYPES_API AExampleReplicatedInteractTarget : public AExampleInteractTarget
+{
+	GENERATED_BODY()
+
+public:
+	AExampleReplicatedInteractTarget(const FObjectInitializer& ObjectInitializer = FObjectInitializer::Get());
+
+	UPROPERTY()
+	UExampleInteractReceiver* Receiver = nullptr;
+};
+
+// Receivers for the parameter block: tests append properties after the parameters, as the locals of a Blueprint
+// function stand behind its parameters in the same structure.
+UCLASS()
+class EXAMPLETESTTYPES_API UExampleLocalsInteractReceiver : public UActorComponent
+{
+	GENERATED_BODY()
+
+public:
+	UFUNCTION()
+	void PellmoorInteract(APawn* Interactor, FString Note);
+
+	int32 Calls = 0;
+	APawn* LastInteractor = nullptr;
+};
+
+// "Interactor" is only a local of the function, not a parameter.
+UCLASS()
+class EXAMPLETESTTYPES_API UExampleLocalInteractorReceiver : public UActorComponent
+{
+	GENERATED_BODY()
+
+public:
+	UFUNCTION()
+	void PellmoorInteract(int32 Count);
+};
+
 // The example character as a Blueprint subclass would extend it: one more binding of F1, after the character's own.
 UCLASS()
 class EXAMPLETESTTYPES_API AExampleListeningCharacter : public APellmoorNeedsExampleCharacter

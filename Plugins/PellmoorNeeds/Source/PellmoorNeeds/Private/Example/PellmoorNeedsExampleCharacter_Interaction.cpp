@@ -94,7 +94,8 @@ void APellmoorNeedsExampleCharacter::ServerInteract_Implementation(UActorCompone
 	{
 		return;
 	}
-	if (FVector::DistSquared(GetActorLocation(), TargetOwner->GetActorLocation()) > MaxInteractDistanceSquared)
+	// Written so that a distance that is not a number is refused as well.
+	if (!(FVector::DistSquared(GetActorLocation(), TargetOwner->GetActorLocation()) <= MaxInteractDistanceSquared))
 	{
 		return;
 	}
