@@ -38,6 +38,11 @@ namespace
 				Result.Floats = CounterOf(Entry, PellmoorBenchmarkCounters::Floats);
 				Result.Texels = CounterOf(Entry, PellmoorBenchmarkCounters::Texels);
 				Result.AllocsPerTick = CounterOf(Entry, PellmoorBenchmarkCounters::AllocsPerTick);
+				Result.FramePixels = CounterOf(Entry, PellmoorBenchmarkCounters::FramePixels);
+				if (Result.FramePixels > 0.0 && Result.Name.rfind(PellmoorBenchmarkCounters::FrameFloorRunPrefix, 0) == 0)
+				{
+					FrameFloorNames[static_cast<long long>(Result.FramePixels)] = Result.Name;
+				}
 				FloorNanoseconds[Result.Name] = Result.Nanoseconds;
 				Results.push_back(Result);
 			}
@@ -73,10 +78,11 @@ namespace
 			double Floats = 0.0;
 			double Texels = 0.0;
 			double AllocsPerTick = -1.0;
+			double FramePixels = -1.0;
 		};
 
-		/** The floor run of as many floats, or of as many texels; empty for a run that names neither. */
-		static std::string FloorRunNameOf(const FResult& Result)
+		/** The floor run of as many floats, texels or frame pixels; empty for a run that names none. */
+		std::string FloorRunNameOf(const FResult& Result) const
 		{
 			if (Result.Floats > 0.0)
 			{
@@ -86,7 +92,8 @@ namespace
 			{
 				return PellmoorBenchmarkCounters::TexelFloorRunName(static_cast<long long>(Result.Texels));
 			}
-			return std::string();
+			const auto FrameFloor = FrameFloorNames.find(static_cast<long long>(Result.FramePixels));
+			return FrameFloor != FrameFloorNames.end() ? FrameFloor->second : std::string();
 		}
 
 		/** The run itself, or with repetitions their median. */
@@ -118,6 +125,7 @@ namespace
 
 		std::vector<FResult> Results;
 		std::map<std::string, double> FloorNanoseconds;
+		std::map<long long, std::string> FrameFloorNames;
 	};
 
 	/** Interning a name never seen allocates inside the engine's Core library: the counter must see it. */

@@ -8,9 +8,6 @@
 
 namespace
 {
-	/** No regeneration delay is running for a need whose last decrease is this long ago. */
-	constexpr float NoDrainTime = -1000.f;
-
 	/** A revival brings back at least this fraction of the health range. */
 	constexpr float MinRevivePercent = 0.01f;
 
@@ -173,7 +170,7 @@ void UPellmoorNeedsComponent::Revive(float HealthPercent, bool bResetOtherNeeds)
 	SyncNeedState();
 	for (int32 Index = 0; Index < NeedList.Num(); ++Index)
 	{
-		RuntimeStates[Index].LastDrainTime = NoDrainTime;
+		RuntimeStates[Index].LastDrainTime = PellmoorNeedsLimits::NoDrainTime;
 		if (NeedList[Index].Name == HealthNeed)
 		{
 			SetValue(Index, RevivedHealth(Index, Percent));

@@ -1,11 +1,10 @@
 #include "PellmoorNeedsComponent.h"
+#include "PellmoorNeedsLimits.h"
 #include "PellmoorNeedsSettings.h"
 
 namespace
 {
 	constexpr float TemperatureSamplePeriod = 0.25f;
-	/** A timer value that makes the next step sample at once. */
-	constexpr float SampleAtOnce = 1000.f;
 	/** The replicated environment temperature moves in steps of at least this. */
 	constexpr float NetTemperatureStep = 0.1f;
 }
@@ -53,7 +52,7 @@ void UPellmoorNeedsComponent::SetTemperatureOffset(float NewOffset)
 		return;
 	}
 	TemperatureOffset = NewOffset;
-	TemperatureTimer = SampleAtOnce;
+	TemperatureTimer = PellmoorNeedsLimits::SampleAtOnce;
 }
 
 float UPellmoorNeedsComponent::GetEnvironmentTemperature() const
