@@ -160,6 +160,19 @@ FPellmoorNeedsDefinition MakeNeed(const char* Name, float Min, float Max, float 
 	return Need;
 }
 
+TArray<FPellmoorNeedsDefinition> StillDefaultNeeds()
+{
+	TArray<FPellmoorNeedsDefinition> Defaults;
+	for (const char* Name : {"Health", "Stamina", "Hunger", "Thirst"})
+	{
+		FPellmoorNeedsDefinition Need = DefaultNeed(Name);
+		Need.DecayPerMinute = 0.f;
+		Need.RegenPerMinute = 0.f;
+		Defaults.Add(Need);
+	}
+	return Defaults;
+}
+
 FPellmoorNeedsDefinition DefaultNeed(const char* Name)
 {
 	const FName NeedName(Name);

@@ -86,6 +86,9 @@ FPellmoorNeedsDefinition MakeNeed(const char* Name, float Min = 0.f, float Max =
 /** The built-in default need of that name, as the settings hold it. */
 FPellmoorNeedsDefinition DefaultNeed(const char* Name);
 
+/** The built-in Health, Stamina, Hunger and Thirst without decay or regeneration. */
+TArray<FPellmoorNeedsDefinition> StillDefaultNeeds();
+
 const FPellmoorNeedsDefinition* FindNeed(const UPellmoorNeedsComponent& Needs, const char* Name);
 float NeedValue(const UPellmoorNeedsComponent& Needs, const char* Name);
 std::vector<std::string> NeedNames(const UPellmoorNeedsComponent& Needs);
