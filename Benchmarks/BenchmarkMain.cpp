@@ -37,6 +37,8 @@ namespace
 				Result.Nanoseconds = Entry.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(Entry.time_unit) * 1e9;
 				Result.Floats = CounterOf(Entry, PellmoorBenchmarkCounters::Floats);
 				Result.Texels = CounterOf(Entry, PellmoorBenchmarkCounters::Texels);
+				Result.SlotWriteBytes = CounterOf(Entry, PellmoorBenchmarkCounters::SlotWriteBytes);
+				Result.SlotReadBytes = CounterOf(Entry, PellmoorBenchmarkCounters::SlotReadBytes);
 				Result.AllocsPerTick = CounterOf(Entry, PellmoorBenchmarkCounters::AllocsPerTick);
 				FloorNanoseconds[Result.Name] = Result.Nanoseconds;
 				Results.push_back(Result);
@@ -72,10 +74,12 @@ namespace
 			double Nanoseconds = 0.0;
 			double Floats = 0.0;
 			double Texels = 0.0;
+			double SlotWriteBytes = 0.0;
+			double SlotReadBytes = 0.0;
 			double AllocsPerTick = -1.0;
 		};
 
-		/** The floor run of as many floats, or of as many texels; empty for a run that names neither. */
+		/** The floor run of as many floats, texels or slot bytes; empty for a run that names none. */
 		static std::string FloorRunNameOf(const FResult& Result)
 		{
 			if (Result.Floats > 0.0)
@@ -85,6 +89,14 @@ namespace
 			if (Result.Texels > 0.0)
 			{
 				return PellmoorBenchmarkCounters::TexelFloorRunName(static_cast<long long>(Result.Texels));
+			}
+			if (Result.SlotWriteBytes > 0.0)
+			{
+				return PellmoorBenchmarkCounters::SlotWriteFloorRunName;
+			}
+			if (Result.SlotReadBytes > 0.0)
+			{
+				return PellmoorBenchmarkCounters::SlotReadFloorRunName;
 			}
 			return std::string();
 		}
