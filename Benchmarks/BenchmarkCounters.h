@@ -25,6 +25,10 @@ namespace PellmoorBenchmarkCounters
 	inline constexpr const char* SlotWriteFloorRunName = "BM_SlotFileWriteFloor/1";
 	inline constexpr const char* SlotReadFloorRunName = "BM_SlotFileReadFloor";
 
+	// Number of pixels of the frame the run draws per iteration; the plain fill of a frame of as many pixels is its
+	// yardstick.
+	inline constexpr const char* FramePixels = "FramePixels";
+
 	// Name of the floor loop run that advances Count floats.
 	inline std::string FloorRunName(long long Count)
 	{
@@ -36,4 +40,8 @@ namespace PellmoorBenchmarkCounters
 	{
 		return "BM_TexelFillFloor/" + std::to_string(Count);
 	}
+
+
+	// Prefix of the floor runs that fill a whole frame; a run with FramePixels is compared with the one of as many.
+	inline constexpr const char* FrameFloorRunPrefix = "BM_FrameFillFloor/";
 }

@@ -40,6 +40,11 @@ namespace
 				Result.SlotWriteBytes = CounterOf(Entry, PellmoorBenchmarkCounters::SlotWriteBytes);
 				Result.SlotReadBytes = CounterOf(Entry, PellmoorBenchmarkCounters::SlotReadBytes);
 				Result.AllocsPerTick = CounterOf(Entry, PellmoorBenchmarkCounters::AllocsPerTick);
+				Result.FramePixels = CounterOf(Entry, PellmoorBenchmarkCounters::FramePixels);
+				if (Result.FramePixels > 0.0 && Result.Name.rfind(PellmoorBenchmarkCounters::FrameFloorRunPrefix, 0) == 0)
+				{
+					FrameFloorNames[static_cast<long long>(Result.FramePixels)] = Result.Name;
+				}
 				FloorNanoseconds[Result.Name] = Result.Nanoseconds;
 				Results.push_back(Result);
 			}
@@ -77,10 +82,11 @@ namespace
 			double SlotWriteBytes = 0.0;
 			double SlotReadBytes = 0.0;
 			double AllocsPerTick = -1.0;
+			double FramePixels = -1.0;
 		};
 
-		/** The floor run of as many floats, texels or slot bytes; empty for a run that names none. */
-		static std::string FloorRunNameOf(const FResult& Result)
+		/** The floor run of as many floats, texels, slot bytes or frame pixels; empty for a run that names none. */
+		std::string FloorRunNameOf(const FResult& Result) const
 		{
 			if (Result.Floats > 0.0)
 			{
@@ -98,7 +104,8 @@ namespace
 			{
 				return PellmoorBenchmarkCounters::SlotReadFloorRunName;
 			}
-			return std::string();
+			const auto FrameFloor = FrameFloorNames.find(static_cast<long long>(Result.FramePixels));
+			return FrameFloor != FrameFloorNames.end() ? FrameFloor->second : std::string();
 		}
 
 		/** The run itself, or with repetitions their median. */
@@ -130,6 +137,7 @@ namespace
 
 		std::vector<FResult> Results;
 		std::map<std::string, double> FloorNanoseconds;
+		std::map<long long, std::string> FrameFloorNames;
 	};
 
 	/** Interning a name never seen allocates inside the engine's Core library: the counter must see it. */
