@@ -1,5 +1,5 @@
 #include "PellmoorNeedsComponent.h"
-#include "PellmoorNeedsEffectRules.h"
+#include "PellmoorNeedsRules.h"
 #include "PellmoorNeedsSettings.h"
 
 namespace
@@ -53,12 +53,12 @@ namespace
 		switch (Definition.Stacking)
 		{
 		case EPellmoorNeedsStacking::Refresh:
-			Entry.Stacks = PellmoorNeedsEffectRules::EffectiveStacks(Entry.Stacks, Definition);
+			Entry.Stacks = PellmoorNeedsRules::EffectiveStacks(Entry.Stacks, Definition);
 			Entry.Duration = Length;
 			Entry.ExpireTime = Clock + Length;
 			return true;
 		case EPellmoorNeedsStacking::Extend:
-			Entry.Stacks = PellmoorNeedsEffectRules::EffectiveStacks(Entry.Stacks, Definition);
+			Entry.Stacks = PellmoorNeedsRules::EffectiveStacks(Entry.Stacks, Definition);
 			// A permanent entry stays permanent; a call without a duration leaves a timed one running out as it was,
 			// so extending never turns a limited effect into an unlimited one.
 			if (Entry.Duration <= 0.f)
@@ -73,7 +73,7 @@ namespace
 			}
 			return true;
 		case EPellmoorNeedsStacking::Stack:
-			Entry.Stacks = AddStacks(Entry.Stacks, Added, PellmoorNeedsEffectRules::StackCap(Definition));
+			Entry.Stacks = AddStacks(Entry.Stacks, Added, PellmoorNeedsRules::StackCap(Definition));
 			Entry.Duration = Length;
 			Entry.ExpireTime = Clock + Length;
 			return true;
@@ -124,7 +124,7 @@ bool UPellmoorNeedsComponent::AddStatusEffectInternal(const FPellmoorNeedsStatus
 	{
 		return false;
 	}
-	const int32 Added = Stacks < 1 ? 1 : FMath::Min(Stacks, PellmoorNeedsEffectRules::StackCap(Definition));
+	const int32 Added = Stacks < 1 ? 1 : FMath::Min(Stacks, PellmoorNeedsRules::StackCap(Definition));
 
 	const int32 Index = FindActiveEffectIndex(Definition.Id);
 	if (Index == INDEX_NONE)
@@ -276,7 +276,7 @@ int32 UPellmoorNeedsComponent::GetStatusEffectStacks(FName EffectId) const
 	}
 	const FPellmoorNeedsActiveEffect& Effect = ActiveEffects[Index];
 	const FPellmoorNeedsStatusEffect* Definition = FindEffectDefinition(Effect.Id);
-	return Definition ? PellmoorNeedsEffectRules::EffectiveStacks(Effect.Stacks, *Definition) : Effect.Stacks;
+	return Definition ? PellmoorNeedsRules::EffectiveStacks(Effect.Stacks, *Definition) : Effect.Stacks;
 }
 
 float UPellmoorNeedsComponent::GetStatusEffectRemainingTime(FName EffectId) const
@@ -323,7 +323,7 @@ void UPellmoorNeedsComponent::GatherEffectModifiers()
 		{
 			continue;
 		}
-		const float Stacks = static_cast<float>(PellmoorNeedsEffectRules::EffectiveStacks(Effect.Stacks, *Definition));
+		const float Stacks = static_cast<float>(PellmoorNeedsRules::EffectiveStacks(Effect.Stacks, *Definition));
 		for (const FPellmoorNeedsModifier& Modifier : Definition->Modifiers)
 		{
 			const int32 NeedIndex = FindActiveNeedIndex(Modifier.Need);

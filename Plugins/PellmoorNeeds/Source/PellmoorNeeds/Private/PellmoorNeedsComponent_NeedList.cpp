@@ -1,5 +1,5 @@
 #include "PellmoorNeedsComponent.h"
-#include "PellmoorNeedsLimits.h"
+#include "PellmoorNeedsRules.h"
 #include "PellmoorNeedsSettings.h"
 
 namespace
@@ -7,11 +7,8 @@ namespace
 	/** Keeps the range at least the tolerance wide (a range that is not a number too) and starts at the start value. */
 	void ClampBuiltNeed(FPellmoorNeedsDefinition& Need)
 	{
-		if (!(Need.MaxValue >= Need.MinValue + PellmoorNeedsLimits::Tolerance))
-		{
-			Need.MaxValue = Need.MinValue + PellmoorNeedsLimits::Tolerance;
-		}
-		Need.Value = Need.StartValue < Need.MinValue ? Need.MinValue : FMath::Min(Need.StartValue, Need.MaxValue);
+		Need.MaxValue = PellmoorNeedsRules::WidenedMax(Need.MinValue, Need.MaxValue);
+		Need.Value = PellmoorNeedsRules::ClampValue(Need, Need.StartValue);
 	}
 }
 

@@ -1,7 +1,7 @@
 #include "PellmoorNeedsComponent.h"
 #include "GameFramework/Actor.h"
 #include "Net/UnrealNetwork.h"
-#include "PellmoorNeedsLimits.h"
+#include "PellmoorNeedsRules.h"
 
 namespace
 {
@@ -10,17 +10,6 @@ namespace
 	constexpr float NetValueFloor = 0.1f;
 	constexpr float PublicHealthRangeShare = 0.01f;
 	constexpr float PublicHealthFloor = 0.5f;
-
-	float RangeOf(const FPellmoorNeedsDefinition& Need)
-	{
-		return FMath::Max(Need.MaxValue - Need.MinValue, PellmoorNeedsLimits::Tolerance);
-	}
-
-	/** A received value within the local range: below the minimum (or not a number) gives the minimum. */
-	float ClampReceived(const FPellmoorNeedsDefinition& Need, float Value)
-	{
-		return (FMath::IsNaN(Value) || Value < Need.MinValue) ? Need.MinValue : FMath::Min(Value, Need.MaxValue);
-	}
 
 	int32 FindSnapshotIndex(const TArray<FPellmoorNeedsNetValue>& Snapshot, FName Name)
 	{
@@ -47,7 +36,7 @@ namespace
 		{
 			return;
 		}
-		const float Threshold = FMath::Max(RangeOf(Need) * NetValueRangeShare, NetValueFloor);
+		const float Threshold = FMath::Max(PellmoorNeedsRules::RangeWidthFloat(Need) * NetValueRangeShare, NetValueFloor);
 		const bool bAtLimit = Need.Value <= Need.MinValue || Need.Value >= Need.MaxValue;
 		if (bForce || bAtLimit || FMath::Abs(Entry.Value - Need.Value) >= Threshold)
 		{
@@ -127,7 +116,7 @@ void UPellmoorNeedsComponent::UpdatePublicHealth(bool bForce)
 		return;
 	}
 	// No limit rule here: a small last step to the minimum or maximum waits for the next forced send.
-	const float Threshold = FMath::Max(RangeOf(Health) * PublicHealthRangeShare, PublicHealthFloor);
+	const float Threshold = FMath::Max(PellmoorNeedsRules::RangeWidthFloat(Health) * PublicHealthRangeShare, PublicHealthFloor);
 	if (bForce || FMath::Abs(PublicHealth - Health.Value) >= Threshold)
 	{
 		PublicHealth = Health.Value;
@@ -165,7 +154,7 @@ void UPellmoorNeedsComponent::OnRep_NeedList()
 		const int32 Old = FindSnapshotIndex(Previous, Need.Name);
 		if (Old == INDEX_NONE)
 		{
-			Need.Value = ClampReceived(Need, ReceivedNeedValue(Need));
+			Need.Value = PellmoorNeedsRules::ClampValue(Need, ReceivedNeedValue(Need));
 			UpdateThresholds(Index, false);
 			continue;
 		}
@@ -175,7 +164,7 @@ void UPellmoorNeedsComponent::OnRep_NeedList()
 		}
 		const float OldValue = Previous[Old].Value;
 		Need.Value = OldValue;
-		const float NewValue = ClampReceived(Need, ReceivedNeedValue(Need));
+		const float NewValue = PellmoorNeedsRules::ClampValue(Need, ReceivedNeedValue(Need));
 		Need.Value = NewValue;
 		if (NewValue != OldValue)
 		{
@@ -203,7 +192,7 @@ void UPellmoorNeedsComponent::OnRep_NetValues()
 			continue;
 		}
 		FPellmoorNeedsDefinition& Need = NeedList[Index];
-		const float Value = ClampReceived(Need, Entry.Value);
+		const float Value = PellmoorNeedsRules::ClampValue(Need, Entry.Value);
 		if (Value == Need.Value)
 		{
 			continue;
@@ -263,7 +252,7 @@ void UPellmoorNeedsComponent::OnRep_PublicHealth()
 		Health.MaxValue = PublicMaxHealth;
 		bRangeChanged = true;
 	}
-	const float Value = ClampReceived(Health, PublicHealth);
+	const float Value = PellmoorNeedsRules::ClampValue(Health, PublicHealth);
 	if (Value != Health.Value)
 	{
 		const float OldValue = Health.Value;

@@ -4,7 +4,7 @@
 #include "GameFramework/CharacterMovementComponent.h"
 #include "GameFramework/Controller.h"
 #include "GameFramework/Pawn.h"
-#include "PellmoorNeedsFraction.h"
+#include "PellmoorNeedsRules.h"
 
 namespace
 {
@@ -133,7 +133,7 @@ bool UPellmoorNeedsComponent::CanSprint() const
 		return false;
 	}
 	const int32 Index = FindActiveNeedIndex(StaminaNeed);
-	return Index == INDEX_NONE || NeedList[Index].Value > NeedList[Index].MinValue + PellmoorNeedsLimits::Tolerance;
+	return Index == INDEX_NONE || !PellmoorNeedsRules::IsAtMinimum(NeedList[Index]);
 }
 
 bool UPellmoorNeedsComponent::CanJump() const
@@ -148,7 +148,7 @@ bool UPellmoorNeedsComponent::CanJump() const
 	{
 		return true;
 	}
-	return NeedList[Index].Value - NeedList[Index].MinValue >= Cost - PellmoorNeedsLimits::Tolerance;
+	return NeedList[Index].Value - NeedList[Index].MinValue >= Cost - PellmoorNeedsRules::Tolerance;
 }
 
 bool UPellmoorNeedsComponent::IsExhausted() const
@@ -177,7 +177,7 @@ bool UPellmoorNeedsComponent::ConsumeStamina(float Amount)
 	{
 		return true;
 	}
-	if (NeedList[Index].Value - NeedList[Index].MinValue < Amount - PellmoorNeedsLimits::Tolerance)
+	if (NeedList[Index].Value - NeedList[Index].MinValue < Amount - PellmoorNeedsRules::Tolerance)
 	{
 		return false;
 	}
@@ -294,14 +294,14 @@ void UPellmoorNeedsComponent::UpdateExhaustion(int32 StaminaIndex)
 		return;
 	}
 	const FPellmoorNeedsDefinition& Stamina = NeedList[StaminaIndex];
-	if (!bExhausted && Stamina.Value <= Stamina.MinValue + PellmoorNeedsLimits::Tolerance)
+	if (!bExhausted && PellmoorNeedsRules::IsAtMinimum(Stamina))
 	{
 		bExhausted = true;
 		bLastExhausted = true;
 		QueueEvent(EPellmoorNeedsEventKind::ExhaustedChanged, NAME_None, 1.f);
 		bSprintRequested = false;
 	}
-	else if (bExhausted && PellmoorNeedsLimits::FillFraction(Stamina) >= ExhaustedRecoverPercent)
+	else if (bExhausted && PellmoorNeedsRules::FillFraction(Stamina) >= ExhaustedRecoverPercent)
 	{
 		EndExhaustion();
 	}

@@ -1,6 +1,6 @@
 #include "PellmoorNeedsComponent.h"
 #include "GameFramework/Actor.h"
-#include "PellmoorNeedsFraction.h"
+#include "PellmoorNeedsRules.h"
 
 namespace
 {
@@ -170,7 +170,7 @@ void UPellmoorNeedsComponent::SetValue(int32 Index, float NewValue)
 		SyncNeedState();
 	}
 	FPellmoorNeedsDefinition& Need = NeedList[Index];
-	const float Clamped = (FMath::IsNaN(NewValue) || NewValue < Need.MinValue) ? Need.MinValue : FMath::Min(Need.MaxValue, NewValue);
+	const float Clamped = PellmoorNeedsRules::ClampValue(Need, NewValue);
 	if (Clamped != Need.Value)
 	{
 		const float OldValue = Need.Value;
@@ -205,10 +205,10 @@ void UPellmoorNeedsComponent::UpdateThresholds(int32 Index, bool bQueueEvents)
 	}
 	else
 	{
-		const float Fraction = PellmoorNeedsLimits::FillFraction(Need);
-		bEmpty = Value <= Need.MinValue + PellmoorNeedsLimits::Tolerance;
+		const float Fraction = PellmoorNeedsRules::FillFraction(Need);
+		bEmpty = PellmoorNeedsRules::IsAtMinimum(Need);
 		bLow = Fraction <= Need.LowPercent;
-		bFull = Fraction >= Need.FullPercent - PellmoorNeedsLimits::Tolerance;
+		bFull = Fraction >= Need.FullPercent - PellmoorNeedsRules::Tolerance;
 	}
 
 	if (bQueueEvents)
