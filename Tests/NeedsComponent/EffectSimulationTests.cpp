@@ -1,5 +1,6 @@
 #include "NeedsComponentTestFixture.h"
 
+#include <cfloat>
 #include <cmath>
 #include <functional>
 
@@ -295,4 +296,18 @@ TEST_F(EffectSimulation, EffectsMultiplyIntoTheSpeedFactorOncePerEffect)
 		FAccess::SimulateTick(*Needs, 0.1f);
 		EXPECT_FLOAT_EQ(FAccess::NetSpeedMultiplier(*Needs), Case.Expected);
 	}
+}
+
+// A drain too large for a float used to leave the need full: an infinite drain empties it, as any large one does.
+TEST_F(EffectSimulation, ADrainThatOverflowsEmptiesTheNeed)
+{
+	FPellmoorNeedsStatusEffect Plague = MakeEffect("Plague", {{"Hunger", -FLT_MAX}});
+	Plague.Stacking = EPellmoorNeedsStacking::Stack;
+	Plague.MaxStacks = 4;
+	UPellmoorNeedsComponent* Needs = BuildOnly({StartingAt("Hunger", 100.f)}, {Plague});
+	ASSERT_TRUE(Needs->AddStatusEffect(TEXT("Plague"), 0.f, 4));
+
+	FAccess::SimulateTick(*Needs, 0.1f);
+	EXPECT_EQ(NeedValue(*Needs, "Hunger"), 0.f);
+	EXPECT_TRUE(Needs->IsNeedEmpty(TEXT("Hunger")));
 }

@@ -1,5 +1,6 @@
 #include "NeedsComponentTestFixture.h"
 
+#include <cfloat>
 #include <functional>
 #include <limits>
 
@@ -447,4 +448,19 @@ TEST_F(NeedOperations, ClientCopiesRefuseEveryMutatorAndRecordItOnce)
 		EXPECT_EQ(FAccess::NeedList(*Needs)[Index].MaxValue, Before[Index].MaxValue);
 	}
 	EXPECT_TRUE(Log.Labels().empty());
+}
+
+// Keeping the percent over a range that spans every float used to compute an infinite width and lose the value.
+TEST_F(NeedOperations, KeepingThePercentOverTheWidestRangeKeepsTheValue)
+{
+	UPellmoorNeedsComponent* Needs = Build();
+	Needs->AddOrUpdateNeed(MakeNeed("Wide", -FLT_MAX, FLT_MAX, 0.f));
+	ASSERT_EQ(NeedValue(*Needs, "Wide"), 0.f);
+	EXPECT_EQ(Needs->GetNeedPercent(TEXT("Wide")), 0.5f);
+
+	Needs->SetNeedMax(TEXT("Wide"), FLT_MAX / 2.f, true);
+	const float Value = NeedValue(*Needs, "Wide");
+	EXPECT_FLOAT_EQ(Value, -FLT_MAX / 4.f);
+	EXPECT_FLOAT_EQ(Needs->GetNeedPercent(TEXT("Wide")), 0.5f);
+	EXPECT_FALSE(Needs->IsNeedEmpty(TEXT("Wide")));
 }

@@ -141,10 +141,12 @@ float UPellmoorNeedsComponent::Heal(float Amount)
 	}
 	const float OldValue = NeedList[HealthIndex].Value;
 	SetValue(HealthIndex, OldValue + Amount);
+	// Taken before the flush: a handler may remove or reorder needs.
+	const float Added = NeedList[HealthIndex].Value - OldValue;
 	UpdateNetValue(HealthIndex, true);
 	UpdatePublicHealth(true);
 	FlushEvents();
-	return NeedList[HealthIndex].Value - OldValue;
+	return Added;
 }
 
 void UPellmoorNeedsComponent::Revive(float HealthPercent, bool bResetOtherNeeds)

@@ -33,11 +33,25 @@ namespace
 		return true;
 	}
 
-	/** Extend effects never run longer than their MaxDuration when it is set. */
-	float CapDuration(float Duration, const FPellmoorNeedsStatusEffect& Definition)
+	/**
+	 * The time left after extending Remaining by Length: MaxDuration, when set, bounds what extending reaches, and an
+	 * entry that already runs past it keeps its time. Never shorter than Remaining, never infinite.
+	 */
+	float ExtendedDuration(float Remaining, float Length, const FPellmoorNeedsStatusEffect& Definition)
 	{
-		const bool bCapped = Definition.Stacking == EPellmoorNeedsStacking::Extend && Definition.MaxDuration > 0.f;
-		return bCapped ? FMath::Min(Duration, Definition.MaxDuration) : Duration;
+		const float Extended = PellmoorNeedsRules::SaturatedSum(Remaining, Length);
+		if (!(Definition.MaxDuration > 0.f))
+		{
+			return Extended;
+		}
+		return FMath::Max(Remaining, FMath::Min(Extended, Definition.MaxDuration));
+	}
+
+	/** Starts Entry afresh: Length seconds from Clock (0 for no expiry). */
+	void StartEntry(FPellmoorNeedsActiveEffect& Entry, float Length, float Clock)
+	{
+		Entry.Duration = Length;
+		Entry.ExpireTime = PellmoorNeedsRules::SaturatedSum(Clock, Length);
 	}
 
 	/** Count + Added, at most Cap, without overflowing for any stored count. */
@@ -54,8 +68,7 @@ namespace
 		{
 		case EPellmoorNeedsStacking::Refresh:
 			Entry.Stacks = PellmoorNeedsRules::EffectiveStacks(Entry.Stacks, Definition);
-			Entry.Duration = Length;
-			Entry.ExpireTime = Clock + Length;
+			StartEntry(Entry, Length, Clock);
 			return true;
 		case EPellmoorNeedsStacking::Extend:
 			Entry.Stacks = PellmoorNeedsRules::EffectiveStacks(Entry.Stacks, Definition);
@@ -67,15 +80,12 @@ namespace
 			}
 			else if (Length > 0.f)
 			{
-				const float Extended = CapDuration(FMath::Max(Entry.ExpireTime - Clock, 0.f) + Length, Definition);
-				Entry.Duration = Extended;
-				Entry.ExpireTime = Clock + Extended;
+				StartEntry(Entry, ExtendedDuration(FMath::Max(Entry.ExpireTime - Clock, 0.f), Length, Definition), Clock);
 			}
 			return true;
 		case EPellmoorNeedsStacking::Stack:
 			Entry.Stacks = AddStacks(Entry.Stacks, Added, PellmoorNeedsRules::StackCap(Definition));
-			Entry.Duration = Length;
-			Entry.ExpireTime = Clock + Length;
+			StartEntry(Entry, Length, Clock);
 			return true;
 		default:
 			return false;
@@ -118,7 +128,8 @@ bool UPellmoorNeedsComponent::AddStatusEffectInternal(const FPellmoorNeedsStatus
 	{
 		return false;
 	}
-	const float Length = bFromCondition ? 0.f : CapDuration(Duration > 0.f ? Duration : Definition.Duration, Definition);
+	// The first add and a takeover from a condition run for the duration asked for; only extending meets MaxDuration.
+	const float Length = bFromCondition ? 0.f : (Duration > 0.f ? Duration : Definition.Duration);
 	// A definition whose duration is not finite adds nothing rather than an entry that never ends or never starts.
 	if (!FMath::IsFinite(Length))
 	{
@@ -132,8 +143,7 @@ bool UPellmoorNeedsComponent::AddStatusEffectInternal(const FPellmoorNeedsStatus
 		FPellmoorNeedsActiveEffect& Entry = ActiveEffects.AddDefaulted_GetRef();
 		Entry.Id = Definition.Id;
 		Entry.Stacks = Added;
-		Entry.Duration = Length;
-		Entry.ExpireTime = Clock + Length;
+		StartEntry(Entry, Length, Clock);
 		Entry.bFromCondition = bFromCondition;
 		QueueEvent(EPellmoorNeedsEventKind::EffectAdded, Definition.Id, static_cast<float>(Added));
 		MarkEffectsDirty();
@@ -150,8 +160,7 @@ bool UPellmoorNeedsComponent::AddStatusEffectInternal(const FPellmoorNeedsStatus
 		// A call's add takes the effect over from its condition, whatever the rule: from now on time ends it.
 		Entry.bFromCondition = false;
 		Entry.Stacks = Added;
-		Entry.Duration = Length;
-		Entry.ExpireTime = Clock + Length;
+		StartEntry(Entry, Length, Clock);
 	}
 	else if (!ApplyStackingRule(Entry, Definition, Length, Added, Clock))
 	{

@@ -151,8 +151,9 @@ void UPellmoorNeedsComponent::MoveNeeds(float Minutes)
 		const float NewValue = Need.Type == EPellmoorNeedsType::Temperature
 			? StepTemperatureNeed(Need, State, Minutes)
 			: StepStandardNeed(Need, State, Minutes, Clock, DecayMultiplier);
-		// A rate or multiplier that is not a number leaves the need as it was instead of emptying it.
-		if (FMath::IsFinite(NewValue))
+		// A rate or multiplier that is not a number leaves the need as it was instead of emptying it; an infinite
+		// one moves it to the end of its range, as any large rate does.
+		if (!FMath::IsNaN(NewValue))
 		{
 			SetValue(Index, NewValue);
 		}

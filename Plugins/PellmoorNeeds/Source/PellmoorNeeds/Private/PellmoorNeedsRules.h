@@ -84,6 +84,17 @@ namespace PellmoorNeedsRules
 		return static_cast<float>(FMath::Clamp(Value, static_cast<double>(Need.MinValue), static_cast<double>(Need.MaxValue)));
 	}
 
+	/** A + B, at most the largest float: durations and expiry times stay finite however often they are extended. */
+	inline float SaturatedSum(float A, float B)
+	{
+		const double Sum = static_cast<double>(A) + static_cast<double>(B);
+		return Sum < FLT_MAX ? static_cast<float>(Sum) : FLT_MAX;
+	}
+
+	/** Handlers that keep causing events cannot stall the game: a flush dispatches at most this many passes, and a
+	 *  features change raised from inside features changes at most this deep. */
+	constexpr int32 MaxEventPasses = 16;
+
 	/** Most stacks an effect of this definition can carry: MaxStacks (at least 1) under Stack, 1 under every other rule. */
 	inline int32 StackCap(const FPellmoorNeedsStatusEffect& Definition)
 	{

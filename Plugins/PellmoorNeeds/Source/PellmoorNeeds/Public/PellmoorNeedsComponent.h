@@ -121,6 +121,9 @@ private:
 	/** ActiveFeatures has been chosen on this authority; a rebuild does not choose again. */
 	bool bFeaturesResolved = false;
 
+	/** OnFeaturesChanged broadcasts running, one inside the other. */
+	int32 FeaturesChangeDepth = 0;
+
 	/** The features the build takes: the override, the own preset, the project's preset, or the project's features. */
 	const FPellmoorNeedsFeatures& ChooseFeatures(const UPellmoorNeedsSettings& Settings) const;
 
