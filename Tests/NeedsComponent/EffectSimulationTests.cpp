@@ -165,7 +165,7 @@ TEST_F(EffectSimulation, TimedEffectsExpireOnTheClockAlsoWhileDeadButNotWhilePau
 	Needs->SetNeedsPaused(false);
 	Needs->bClearStatusEffectsOnDeath = false;
 	Needs->ModifyNeed(TEXT("Health"), -1000.f);
-	ASSERT_TRUE(FAccess::IsDead(*Needs));
+	ASSERT_TRUE(Needs->IsDead());
 	Log.Reset();
 	Simulate(*Needs, 1.f, 0.5f);
 	EXPECT_EQ(Log.Labels(), (std::vector<std::string>{"EffectRemoved:Regeneration"}));
@@ -200,7 +200,7 @@ TEST_F(EffectSimulation, ConditionsHoldTheirEffectsForAsLongAsTheyLast)
 	// Exhaustion ends at the recover fraction, and its effect with it.
 	Needs->ModifyNeed(TEXT("Stamina"), 50.f);
 	FAccess::SimulateTick(*Needs, 0.5f);
-	EXPECT_FALSE(FAccess::IsExhausted(*Needs));
+	EXPECT_FALSE(Needs->IsExhausted());
 	EXPECT_FALSE(IsRunning(*Needs, "Exhausted"));
 }
 
@@ -294,7 +294,7 @@ TEST_F(EffectSimulation, EffectsMultiplyIntoTheSpeedFactorOncePerEffect)
 		FAccess::SimulateTick(*Needs, 0.1f);
 		Case.Setup(*Needs);
 		FAccess::SimulateTick(*Needs, 0.1f);
-		EXPECT_FLOAT_EQ(FAccess::NetSpeedMultiplier(*Needs), Case.Expected);
+		EXPECT_FLOAT_EQ(Needs->GetMovementSpeedMultiplier(), Case.Expected);
 	}
 }
 

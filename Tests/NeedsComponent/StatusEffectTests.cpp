@@ -82,7 +82,7 @@ protected:
 	static void Kill(UPellmoorNeedsComponent& Needs)
 	{
 		Needs.ModifyNeed(TEXT("Health"), -1000.f);
-		ASSERT_TRUE(FAccess::IsDead(Needs));
+		ASSERT_TRUE(Needs.IsDead());
 	}
 };
 

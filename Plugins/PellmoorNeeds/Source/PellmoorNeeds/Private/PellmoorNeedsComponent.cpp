@@ -75,7 +75,7 @@ void UPellmoorNeedsComponent::BindOwnerEvents()
 		}
 	}
 
-	ACharacter* Character = Cast<ACharacter>(Pawn);
+	ACharacter* Character = GetOwnerCharacter();
 	if (Character != BoundCharacter.Get())
 	{
 		if (ACharacter* Previous = BoundCharacter.Get())

@@ -319,12 +319,26 @@ const TArray<FPellmoorNeedsActiveEffect>& UPellmoorNeedsComponent::GetActiveStat
 	return ActiveEffects;
 }
 
-void UPellmoorNeedsComponent::GatherEffectModifiers()
+FPellmoorNeedsEffectKey UPellmoorNeedsComponent::MakeEffectKey() const
 {
-	if (!ActiveFeatures.bStatusEffects)
+	FPellmoorNeedsEffectKey Key;
+	Key.EffectsRevision = EffectsRevision;
+	Key.EffectCount = ActiveEffects.Num();
+	Key.NeedsRevision = NeedsRevision;
+	Key.NeedCount = NeedList.Num();
+	Key.bStatusEffects = ActiveFeatures.bStatusEffects;
+	const TArray<FPellmoorNeedsStatusEffect>* Definitions[] = {&StatusEffects, &CustomEffects, &UPellmoorNeedsSettings::Get()->DefaultStatusEffects};
+	for (int32 Index = 0; Index < static_cast<int32>(UE_ARRAY_COUNT(Definitions)); ++Index)
 	{
-		return;
+		Key.Definitions[Index] = Definitions[Index]->GetData();
+		Key.DefinitionCounts[Index] = Definitions[Index]->Num();
 	}
+	return Key;
+}
+
+void UPellmoorNeedsComponent::PlanEffectModifiers()
+{
+	ModifierPlan.Reset();
 	for (const FPellmoorNeedsActiveEffect& Effect : ActiveEffects)
 	{
 		const FPellmoorNeedsStatusEffect* Definition = FindEffectDefinition(Effect.Id);
@@ -340,47 +354,64 @@ void UPellmoorNeedsComponent::GatherEffectModifiers()
 			{
 				continue;
 			}
-			const float PerMinute = Stacks * Modifier.PerMinute;
-			FPellmoorNeedsRuntimeState& State = RuntimeStates[NeedIndex];
-			if (NeedList[NeedIndex].Type == EPellmoorNeedsType::Temperature)
-			{
-				State.TemperatureShift += PerMinute;
-			}
-			else if (PerMinute >= 0.f)
-			{
-				State.RegenBonus += PerMinute;
-			}
-			else
-			{
-				State.Drain -= PerMinute;
-			}
+			FPellmoorNeedsModifierTarget& Target = ModifierPlan.AddDefaulted_GetRef();
+			Target.NeedIndex = NeedIndex;
+			Target.PerMinute = Stacks * Modifier.PerMinute;
+			Target.bTemperature = NeedList[NeedIndex].Type == EPellmoorNeedsType::Temperature;
+		}
+	}
+}
+
+void UPellmoorNeedsComponent::GatherEffectModifiers()
+{
+	if (!ActiveFeatures.bStatusEffects)
+	{
+		return;
+	}
+	const FPellmoorNeedsEffectKey Key = MakeEffectKey();
+	if (!(Key == ModifierPlanKey))
+	{
+		PlanEffectModifiers();
+		ModifierPlanKey = Key;
+	}
+	for (const FPellmoorNeedsModifierTarget& Target : ModifierPlan)
+	{
+		FPellmoorNeedsRuntimeState& State = RuntimeStates[Target.NeedIndex];
+		if (Target.bTemperature)
+		{
+			State.TemperatureShift += Target.PerMinute;
+		}
+		else if (Target.PerMinute >= 0.f)
+		{
+			State.RegenBonus += Target.PerMinute;
+		}
+		else
+		{
+			State.Drain -= Target.PerMinute;
 		}
 	}
 }
 
 void UPellmoorNeedsComponent::UpdateConditionEffects()
 {
+	const FPellmoorNeedsThresholdSums& Sums = WalkThresholds();
+	FPellmoorNeedsConditionKey Key;
+	Key.Thresholds = Sums.Key;
+	Key.Effects = MakeEffectKey();
+	Key.ExhaustedStatusEffect = ExhaustedStatusEffect;
+	Key.TemperatureEffectsRevision = TemperatureEffectsRevision;
+	Key.bExhausted = bExhausted;
+	Key.bTemperature = ActiveFeatures.bTemperature;
+	// Bringing the effects in line again with what they were last brought in line with would change nothing.
+	if (Key == ConditionKey)
+	{
+		return;
+	}
+
 	DesiredConditionEffects.Reset();
 	if (ActiveFeatures.bStatusEffects)
 	{
-		const int32 Count = FMath::Min(NeedList.Num(), RuntimeStates.Num());
-		for (int32 Index = 0; Index < Count; ++Index)
-		{
-			const FPellmoorNeedsDefinition& Need = NeedList[Index];
-			const FPellmoorNeedsRuntimeState& State = RuntimeStates[Index];
-			if (Need.bSwitchedOff)
-			{
-				continue;
-			}
-			if (State.bEmpty && !Need.WhenEmpty.StatusEffect.IsNone())
-			{
-				DesiredConditionEffects.AddUnique(Need.WhenEmpty.StatusEffect);
-			}
-			if (State.bFull && !Need.WhenFull.StatusEffect.IsNone())
-			{
-				DesiredConditionEffects.AddUnique(Need.WhenFull.StatusEffect);
-			}
-		}
+		DesiredConditionEffects.Append(Sums.ConditionEffects);
 		if (bExhausted && !ExhaustedStatusEffect.IsNone())
 		{
 			DesiredConditionEffects.AddUnique(ExhaustedStatusEffect);
@@ -422,6 +453,8 @@ void UPellmoorNeedsComponent::UpdateConditionEffects()
 			WarnMissingEffect(EffectId);
 		}
 	}
+	Key.Effects = MakeEffectKey();
+	ConditionKey = Key;
 }
 
 void UPellmoorNeedsComponent::ExpireEffects()

@@ -80,10 +80,23 @@ void UPellmoorNeedsComponent::UpdateNetValue(int32 NeedIndex, bool bForce)
 
 void UPellmoorNeedsComponent::UpdateAllNetValues(bool bForce)
 {
-	if (!CanSendNetValues())
+	if (CanSendNetValues())
 	{
-		return;
+		SendAllNetValues(bForce);
 	}
+}
+
+void UPellmoorNeedsComponent::SendTickValues(bool bForce)
+{
+	if (CanSendNetValues())
+	{
+		SendAllNetValues(bForce);
+		SendPublicHealth(bForce);
+	}
+}
+
+void UPellmoorNeedsComponent::SendAllNetValues(bool bForce)
+{
 	for (int32 Index = 0; Index < NeedList.Num(); ++Index)
 	{
 		SendNetValue(NeedList, NetValues, Index, bForce);
@@ -104,8 +117,16 @@ void UPellmoorNeedsComponent::SendForcedAndFlush()
 
 void UPellmoorNeedsComponent::UpdatePublicHealth(bool bForce)
 {
-	const int32 HealthIndex = FindNeedIndex(HealthNeed);
-	if (!CanSendNetValues() || HealthIndex == INDEX_NONE)
+	if (CanSendNetValues())
+	{
+		SendPublicHealth(bForce);
+	}
+}
+
+void UPellmoorNeedsComponent::SendPublicHealth(bool bForce)
+{
+	const int32 HealthIndex = FindNeedIndexCached(HealthNeed, HealthIndexCache);
+	if (HealthIndex == INDEX_NONE)
 	{
 		return;
 	}

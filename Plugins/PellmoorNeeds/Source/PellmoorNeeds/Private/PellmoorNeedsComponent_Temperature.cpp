@@ -30,6 +30,7 @@ void UPellmoorNeedsComponent::SampleEnvironmentTemperature(float DeltaTime)
 	}
 	TemperatureTimer = 0.f;
 	TemperatureEffects.Reset();
+	++TemperatureEffectsRevision;
 
 	float Temperature = UPellmoorNeedsSettings::Get()->AmbientTemperature;
 	// Sampling the world's temperature subsystem at the owner pawn's location goes here; it also reports the

@@ -70,8 +70,7 @@ void UPellmoorNeedsComponent::SimulateTick(float DeltaTime)
 	{
 		NetTimer = 0.f;
 	}
-	UpdateAllNetValues(bForceSend);
-	UpdatePublicHealth(bForceSend);
+	SendTickValues(bForceSend);
 
 	ClockTimer += DeltaTime;
 	if (ClockTimer >= ClockPublishPeriod)
@@ -96,8 +95,8 @@ void UPellmoorNeedsComponent::StepNeeds(float DeltaTime)
 		State.TemperatureShift = 0.f;
 	}
 
-	const int32 HealthIndex = FindActiveNeedIndex(HealthNeed);
-	const int32 StaminaIndex = FindActiveNeedIndex(StaminaNeed);
+	const int32 HealthIndex = FindActiveHealthIndex();
+	const int32 StaminaIndex = FindActiveStaminaIndex();
 	if (HealthIndex != INDEX_NONE)
 	{
 		GatherThresholdHealth(HealthIndex);
@@ -116,26 +115,10 @@ void UPellmoorNeedsComponent::StepNeeds(float DeltaTime)
 
 void UPellmoorNeedsComponent::GatherThresholdHealth(int32 HealthIndex)
 {
+	const FPellmoorNeedsThresholdSums& Sums = WalkThresholds();
 	FPellmoorNeedsRuntimeState& Health = RuntimeStates[HealthIndex];
-	for (int32 Index = 0; Index < NeedList.Num(); ++Index)
-	{
-		const FPellmoorNeedsDefinition& Need = NeedList[Index];
-		const FPellmoorNeedsRuntimeState& State = RuntimeStates[Index];
-		if (Need.bSwitchedOff)
-		{
-			continue;
-		}
-		if (State.bEmpty)
-		{
-			Health.Drain += Need.WhenEmpty.HealthDamagePerMinute;
-			Health.RegenBonus += Need.WhenEmpty.HealthRegenPerMinute;
-		}
-		if (State.bFull)
-		{
-			Health.Drain += Need.WhenFull.HealthDamagePerMinute;
-			Health.RegenBonus += Need.WhenFull.HealthRegenPerMinute;
-		}
-	}
+	Health.Drain += Sums.HealthDrain;
+	Health.RegenBonus += Sums.HealthRegen;
 }
 
 void UPellmoorNeedsComponent::MoveNeeds(float Minutes)
@@ -226,6 +209,10 @@ void UPellmoorNeedsComponent::UpdateThresholds(int32 Index, bool bQueueEvents)
 		{
 			QueueEvent(EPellmoorNeedsEventKind::NeedLow, Need.Name);
 		}
+	}
+	if (bEmpty != State.bEmpty || bLow != State.bLow || bFull != State.bFull)
+	{
+		++FlagsRevision;
 	}
 	State.bEmpty = bEmpty;
 	State.bLow = bLow;
