@@ -11,9 +11,24 @@ namespace
 	constexpr float PublicHealthRangeShare = 0.01f;
 	constexpr float PublicHealthFloor = 0.5f;
 
-	int32 FindSnapshotIndex(const TArray<FPellmoorNeedsNetValue>& Snapshot, FName Name)
+	/** The index of the first entry of each name, so that a handler finds every entry at once instead of by a search. */
+	template <typename EntryType>
+	void IndexByName(const TArray<EntryType>& Entries, TMap<FName, int32>& OutIndex)
 	{
-		return Snapshot.IndexOfByPredicate([Name](const FPellmoorNeedsNetValue& Entry) { return Entry.Name == Name; });
+		OutIndex.Reset();
+		for (int32 Index = 0; Index < Entries.Num(); ++Index)
+		{
+			if (!OutIndex.Contains(Entries[Index].Name))
+			{
+				OutIndex.Add(Entries[Index].Name, Index);
+			}
+		}
+	}
+
+	int32 FindIndexed(const TMap<FName, int32>& Index, FName Name)
+	{
+		const int32* Found = Index.Find(Name);
+		return Found ? *Found : INDEX_NONE;
 	}
 
 	/** Refreshes the sent value of the need at a valid NeedIndex; the caller has checked that values may be sent. */
@@ -144,10 +159,10 @@ void UPellmoorNeedsComponent::SendPublicHealth(bool bForce)
 	}
 }
 
-float UPellmoorNeedsComponent::ReceivedNeedValue(const FPellmoorNeedsDefinition& Need) const
+float UPellmoorNeedsComponent::ReceivedNeedValue(const FPellmoorNeedsDefinition& Need, const TMap<FName, int32>& ReceivedIndex) const
 {
-	const FPellmoorNeedsNetValue* Entry = NetValues.FindByPredicate([&Need](const FPellmoorNeedsNetValue& Value) { return Value.Name == Need.Name; });
-	return Entry ? Entry->Value : Need.Value;
+	const int32 Entry = FindIndexed(ReceivedIndex, Need.Name);
+	return Entry != INDEX_NONE ? NetValues[Entry].Value : Need.Value;
 }
 
 void UPellmoorNeedsComponent::TakeNeedValueSnapshot()
@@ -169,13 +184,17 @@ void UPellmoorNeedsComponent::OnRep_NeedList()
 	const TArray<FPellmoorNeedsRuntimeState> PreviousStates = MoveTemp(RuntimeStates);
 	RuntimeStates.Reset();
 	SyncNeedState();
+	TMap<FName, int32> PreviousIndex;
+	IndexByName(Previous, PreviousIndex);
+	TMap<FName, int32> ReceivedIndex;
+	IndexByName(NetValues, ReceivedIndex);
 	for (int32 Index = 0; Index < NeedList.Num(); ++Index)
 	{
 		FPellmoorNeedsDefinition& Need = NeedList[Index];
-		const int32 Old = FindSnapshotIndex(Previous, Need.Name);
+		const int32 Old = FindIndexed(PreviousIndex, Need.Name);
 		if (Old == INDEX_NONE)
 		{
-			Need.Value = PellmoorNeedsRules::ClampValue(Need, ReceivedNeedValue(Need));
+			Need.Value = PellmoorNeedsRules::ClampValue(Need, ReceivedNeedValue(Need, ReceivedIndex));
 			UpdateThresholds(Index, false);
 			continue;
 		}
@@ -185,7 +204,7 @@ void UPellmoorNeedsComponent::OnRep_NeedList()
 		}
 		const float OldValue = Previous[Old].Value;
 		Need.Value = OldValue;
-		const float NewValue = PellmoorNeedsRules::ClampValue(Need, ReceivedNeedValue(Need));
+		const float NewValue = PellmoorNeedsRules::ClampValue(Need, ReceivedNeedValue(Need, ReceivedIndex));
 		Need.Value = NewValue;
 		if (NewValue != OldValue)
 		{
@@ -205,9 +224,15 @@ void UPellmoorNeedsComponent::OnRep_NetValues()
 	{
 		SyncNeedState();
 	}
+	if (NeedIndexByNameRevision != NeedsRevision || NeedIndexByNameCount != NeedList.Num())
+	{
+		IndexByName(NeedList, NeedIndexByName);
+		NeedIndexByNameRevision = NeedsRevision;
+		NeedIndexByNameCount = NeedList.Num();
+	}
 	for (const FPellmoorNeedsNetValue& Entry : NetValues)
 	{
-		const int32 Index = FindNeedIndex(Entry.Name);
+		const int32 Index = Entry.Name.IsNone() ? INDEX_NONE : FindIndexed(NeedIndexByName, Entry.Name);
 		if (Index == INDEX_NONE)
 		{
 			continue;

@@ -819,6 +819,11 @@ private:
 	 */
 	TArray<FPellmoorNeedsNetValue> NeedValueSnapshot;
 
+	/** The first need of each name, as of the list revision and length it was made for. */
+	TMap<FName, int32> NeedIndexByName;
+	int32 NeedIndexByNameRevision = -1;
+	int32 NeedIndexByNameCount = -1;
+
 	/** Seconds since the last forced send of the replicated values. */
 	float NetTimer = 0.f;
 
@@ -846,8 +851,8 @@ private:
 	/** How every mutating operation ends: all values and the public health sent forced, then one flush. */
 	void SendForcedAndFlush();
 
-	/** The need's value as a received update implies, or its own when NetValues has no entry of that name. */
-	float ReceivedNeedValue(const FPellmoorNeedsDefinition& Need) const;
+	/** The need's value as a received update implies, or its own when NetValues (indexed by name) has no entry of that name. */
+	float ReceivedNeedValue(const FPellmoorNeedsDefinition& Need, const TMap<FName, int32>& ReceivedIndex) const;
 
 	/** Records the list's names and values as the receiving side now holds them. */
 	void TakeNeedValueSnapshot();
