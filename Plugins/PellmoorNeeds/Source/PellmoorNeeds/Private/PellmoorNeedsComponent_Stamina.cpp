@@ -62,6 +62,7 @@ APawn* UPellmoorNeedsComponent::GetOwnerPawn() const
 	{
 		CachedOwner = Owner;
 		CachedOwnerPawn = Cast<APawn>(Owner);
+		CachedOwnerCharacter = Cast<ACharacter>(CachedOwnerPawn);
 		CachedOwnerController = CachedOwnerPawn ? nullptr : Cast<AController>(Owner);
 	}
 	if (CachedOwnerPawn)
@@ -77,6 +78,10 @@ ACharacter* UPellmoorNeedsComponent::GetOwnerCharacter() const
 	if (!Pawn)
 	{
 		return nullptr;
+	}
+	if (Pawn == CachedOwnerPawn)
+	{
+		return CachedOwnerCharacter;
 	}
 	if (CachedPawn.Get() != Pawn)
 	{

@@ -69,7 +69,11 @@ private:
 	/** The owner as last looked at, as a pawn or as a controller (whose pawn is asked each time); null when neither. */
 	mutable const AActor* CachedOwner = nullptr;
 	mutable APawn* CachedOwnerPawn = nullptr;
+	mutable ACharacter* CachedOwnerCharacter = nullptr;
 	mutable const AController* CachedOwnerController = nullptr;
+
+	/** The owner's events are bound to the owner itself, a pawn: that stays so for the component's life. */
+	bool bBoundToOwnerPawn = false;
 
 	/** The pawn last looked at, and that pawn as a character (null when it is none). */
 	mutable TWeakObjectPtr<APawn> CachedPawn;
