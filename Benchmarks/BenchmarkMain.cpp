@@ -36,7 +36,15 @@ namespace
 				Result.Name = Entry.run_name.str();
 				Result.Nanoseconds = Entry.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(Entry.time_unit) * 1e9;
 				Result.Floats = CounterOf(Entry, PellmoorBenchmarkCounters::Floats);
+				Result.Texels = CounterOf(Entry, PellmoorBenchmarkCounters::Texels);
+				Result.SlotWriteBytes = CounterOf(Entry, PellmoorBenchmarkCounters::SlotWriteBytes);
+				Result.SlotReadBytes = CounterOf(Entry, PellmoorBenchmarkCounters::SlotReadBytes);
 				Result.AllocsPerTick = CounterOf(Entry, PellmoorBenchmarkCounters::AllocsPerTick);
+				Result.FramePixels = CounterOf(Entry, PellmoorBenchmarkCounters::FramePixels);
+				if (Result.FramePixels > 0.0 && Result.Name.rfind(PellmoorBenchmarkCounters::FrameFloorRunPrefix, 0) == 0)
+				{
+					FrameFloorNames[static_cast<long long>(Result.FramePixels)] = Result.Name;
+				}
 				FloorNanoseconds[Result.Name] = Result.Nanoseconds;
 				Results.push_back(Result);
 			}
@@ -48,14 +56,16 @@ namespace
 			std::printf("\n%-50s %14s %10s %10s %10s %10s %12s\n", "run", "ns/iteration", "floor ns", "x floor", "fair ns", "x fair", "allocs/tick");
 			for (const FResult& Result : Results)
 			{
-				if (Result.Floats <= 0.0 || IsFloor(Result.Name))
+				const std::string FloorName = FloorRunNameOf(Result);
+				if (FloorName.empty() || FloorName == Result.Name || IsFairFloor(Result.Name))
 				{
 					continue;
 				}
-				const long long Floats = static_cast<long long>(Result.Floats);
+				const std::string FairColumns = Result.Floats > 0.0
+					? RatioColumns(Result, PellmoorBenchmarkCounters::FairFloorRunName(static_cast<long long>(Result.Floats)))
+					: RatioColumns(Result, std::string());
 				std::printf("%-50s %14.1f %s %s %12s\n", Result.Name.c_str(), Result.Nanoseconds,
-					RatioColumns(Result, PellmoorBenchmarkCounters::FloorRunName(Floats)).c_str(),
-					RatioColumns(Result, PellmoorBenchmarkCounters::FairFloorRunName(Floats)).c_str(), Allocations(Result).c_str());
+					RatioColumns(Result, FloorName).c_str(), FairColumns.c_str(), Allocations(Result).c_str());
 			}
 			PrintWorldShare();
 		}
@@ -66,12 +76,16 @@ namespace
 			std::string Name;
 			double Nanoseconds = 0.0;
 			double Floats = 0.0;
+			double Texels = 0.0;
+			double SlotWriteBytes = 0.0;
+			double SlotReadBytes = 0.0;
 			double AllocsPerTick = -1.0;
+			double FramePixels = -1.0;
 		};
 
-		static bool IsFloor(const std::string& Name)
+		static bool IsFairFloor(const std::string& Name)
 		{
-			return Name.rfind("BM_FloorLoop/", 0) == 0 || Name.rfind("BM_FairFloor/", 0) == 0;
+			return Name.rfind("BM_FairFloor/", 0) == 0;
 		}
 
 		/** "floor ns" and "x floor" against the named floor run, or dashes when it did not run. */
@@ -100,6 +114,29 @@ namespace
 			const double Share = (Needs->second - Idle->second) / PellmoorBenchmarkCounters::WorldCharacters;
 			std::printf("\nworld frame %.1f us, idle-component world %.1f us: plugin share %.1f ns per character\n",
 				Needs->second / 1000.0, Idle->second / 1000.0, Share);
+		}
+
+		/** The floor run of as many floats, texels, slot bytes or frame pixels; empty for a run that names none. */
+		std::string FloorRunNameOf(const FResult& Result) const
+		{
+			if (Result.Floats > 0.0)
+			{
+				return PellmoorBenchmarkCounters::FloorRunName(static_cast<long long>(Result.Floats));
+			}
+			if (Result.Texels > 0.0)
+			{
+				return PellmoorBenchmarkCounters::TexelFloorRunName(static_cast<long long>(Result.Texels));
+			}
+			if (Result.SlotWriteBytes > 0.0)
+			{
+				return PellmoorBenchmarkCounters::SlotWriteFloorRunName;
+			}
+			if (Result.SlotReadBytes > 0.0)
+			{
+				return PellmoorBenchmarkCounters::SlotReadFloorRunName;
+			}
+			const auto FrameFloor = FrameFloorNames.find(static_cast<long long>(Result.FramePixels));
+			return FrameFloor != FrameFloorNames.end() ? FrameFloor->second : std::string();
 		}
 
 		/** The run itself, or with repetitions their median. */
@@ -131,6 +168,7 @@ namespace
 
 		std::vector<FResult> Results;
 		std::map<std::string, double> FloorNanoseconds;
+		std::map<long long, std::string> FrameFloorNames;
 	};
 
 	/** Interning a name never seen allocates inside the engine's Core library: the counter must see it. */

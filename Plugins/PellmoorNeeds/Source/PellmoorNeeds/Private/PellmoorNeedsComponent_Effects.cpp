@@ -16,23 +16,6 @@ namespace
 		return nullptr;
 	}
 
-	/** Every number of a definition that the simulation uses. */
-	bool AreFinite(const FPellmoorNeedsStatusEffect& Effect)
-	{
-		if (!FMath::IsFinite(Effect.Duration) || !FMath::IsFinite(Effect.MaxDuration) || !FMath::IsFinite(Effect.MovementSpeedMultiplier))
-		{
-			return false;
-		}
-		for (const FPellmoorNeedsModifier& Modifier : Effect.Modifiers)
-		{
-			if (!FMath::IsFinite(Modifier.PerMinute))
-			{
-				return false;
-			}
-		}
-		return true;
-	}
-
 	/**
 	 * The time left after extending Remaining by Length: MaxDuration, when set, bounds what extending reaches, and an
 	 * entry that already runs past it keeps its time. Never shorter than Remaining, never infinite.
@@ -220,7 +203,7 @@ bool UPellmoorNeedsComponent::AddStatusEffect(FName EffectId, float DurationOver
 
 bool UPellmoorNeedsComponent::AddCustomStatusEffect(const FPellmoorNeedsStatusEffect& Effect)
 {
-	if (!PassesAuthorityGuard(TEXT("AddCustomStatusEffect")) || Effect.Id.IsNone() || !AreFinite(Effect))
+	if (!PassesAuthorityGuard(TEXT("AddCustomStatusEffect")) || Effect.Id.IsNone() || !PellmoorNeedsRules::AreFinite(Effect))
 	{
 		return false;
 	}

@@ -91,6 +91,26 @@ namespace PellmoorNeedsRules
 		return Sum < FLT_MAX ? static_cast<float>(Sum) : FLT_MAX;
 	}
 
+	/** Every number of an effect definition that the simulation uses is finite. */
+	inline bool AreFinite(const FPellmoorNeedsStatusEffect& Effect)
+	{
+		if (!FMath::IsFinite(Effect.Duration) || !FMath::IsFinite(Effect.MaxDuration) || !FMath::IsFinite(Effect.MovementSpeedMultiplier))
+		{
+			return false;
+		}
+		for (const FPellmoorNeedsModifier& Modifier : Effect.Modifiers)
+		{
+			if (!FMath::IsFinite(Modifier.PerMinute))
+			{
+				return false;
+			}
+		}
+		return true;
+	}
+
+	/** TemperatureTimer that makes the next simulation step sample the environment temperature at once. */
+	constexpr float SampleAtOnce = 1000.f;
+
 	/** Handlers that keep causing events cannot stall the game: a flush dispatches at most this many passes, and a
 	 *  features change raised from inside features changes at most this deep. */
 	constexpr int32 MaxEventPasses = 16;

@@ -9,6 +9,7 @@
 #include "PellmoorNeedsNetValue.h"
 #include "PellmoorNeedsPendingEvent.h"
 #include "PellmoorNeedsRuntimeState.h"
+#include "PellmoorNeedsSaveData.h"
 #include "PellmoorNeedsSprintDetection.h"
 #include "PellmoorNeedsTickCache.h"
 #include "PellmoorNeedsTypes.h"
@@ -685,6 +686,12 @@ private:
 
 	void SampleEnvironmentTemperature(float DeltaTime);
 
+	/**
+	 * The world's temperature at the owner pawn (or the owner), its status effects added to TemperatureEffects;
+	 * the project's ambient temperature in worlds without a temperature subsystem.
+	 */
+	float SampleWorldTemperature();
+
 	/** A temperature need's next value: drifts towards the environment by at most its adaptation rate, then shifts. */
 	float StepTemperatureNeed(const FPellmoorNeedsDefinition& Need, const FPellmoorNeedsRuntimeState& State, float Minutes) const;
 
@@ -860,6 +867,38 @@ private:
 
 	/** Records the list's names and values as the receiving side now holds them. */
 	void TakeNeedValueSnapshot();
+
+	// Save data and save slots. Saving works on any machine; loading runs on the authority only.
+
+public:
+	/** The record of this component: need values and maxima, timed and permanent effects, custom effects, death, offset. */
+	UFUNCTION(BlueprintCallable, BlueprintPure, Category = "Pellmoor Needs|Save")
+	FPellmoorNeedsSaveData GetSaveData() const;
+
+	/** Writes GetSaveData to the slot; false for an unsafe slot name or when the engine does not write it. */
+	UFUNCTION(BlueprintCallable, Category = "Pellmoor Needs|Save")
+	bool SaveToSlot(const FString& SlotName, int32 UserIndex);
+
+	/** Applies the record in the slot; false for an unsafe name, a missing or damaged slot, or another save class. */
+	UFUNCTION(BlueprintCallable, Category = "Pellmoor Needs|Save")
+	bool LoadFromSlot(const FString& SlotName, int32 UserIndex);
+
+	/**
+	 * Applies a record: revival or death, custom effects, offset, need maxima and values, the timed and permanent
+	 * effects. Values that are not finite and effects that could never end are refused; stacks are kept to the cap.
+	 */
+	UFUNCTION(BlueprintCallable, Category = "Pellmoor Needs|Save")
+	bool LoadSaveData(const FPellmoorNeedsSaveData& Data);
+
+private:
+	/** Maxima, then values, of the needs the record names; a dead component keeps its health value. */
+	void ApplySavedNeeds(const TArray<FPellmoorNeedsSaveEntry>& SavedNeeds);
+
+	/** Drops the running effects no condition holds, then re-adds the saved ones. */
+	void ApplySavedEffects(const TArray<FPellmoorNeedsEffectSaveEntry>& SavedEffects);
+
+	/** Re-adds one saved effect in place of any running one of its id, unless it is refused. */
+	void ApplySavedEffect(const FPellmoorNeedsEffectSaveEntry& Saved);
 
 	// HUD
 
