@@ -48,7 +48,8 @@ namespace
 			std::printf("\n%-45s %14s %14s %10s %14s\n", "run", "ns/iteration", "floor ns", "x floor", "allocs/tick");
 			for (const FResult& Result : Results)
 			{
-				if (Result.Floats <= 0.0 || Result.Name.rfind("BM_FloorLoop/", 0) == 0)
+				const bool bNothingToShow = Result.Floats <= 0.0 && Result.AllocsPerTick < 0.0;
+				if (bNothingToShow || Result.Name.rfind("BM_FloorLoop/", 0) == 0)
 				{
 					continue;
 				}

@@ -2,6 +2,7 @@
 
 #include "AllocationCounter.h"
 #include "BenchmarkCounters.h"
+#include "SteadyFrames.h"
 #include "CoreMinimal.h"
 #include "GameFramework/Pawn.h"
 #include "HostTesting/HostTestWorld.h"
@@ -9,10 +10,6 @@
 
 namespace
 {
-	constexpr float FrameTime = 1.f / 60.f;
-	constexpr int WarmUpFrames = 120;
-	// Ten seconds: every timer of the tick (sample, forced send, clock publication) fires within it.
-	constexpr int MeasuredFrames = 600;
 	// Ten minutes at 60 Hz: the needs fall, but none empties, so each frame stays the work of a living character.
 	constexpr int ResetPeriod = 36000;
 	// Timed effects that outlast any run, so that their expiry is tested every tick but never happens.
@@ -77,27 +74,11 @@ namespace
 		}
 	}
 
-	/** Runs frames until the state is steady, then counts the allocations of MeasuredFrames more. */
-	template <typename FrameFunction>
-	double AllocationsPerFrame(FrameFunction&& Frame)
-	{
-		for (int Index = 0; Index < WarmUpFrames; ++Index)
-		{
-			Frame();
-		}
-		const uint64_t Before = PellmoorAllocations::Count();
-		for (int Index = 0; Index < MeasuredFrames; ++Index)
-		{
-			Frame();
-		}
-		return static_cast<double>(PellmoorAllocations::Count() - Before) / MeasuredFrames;
-	}
-
 	/** The timed loop: one frame per iteration, the needs reset (untimed) before any of them can empty. */
 	template <typename FrameFunction, typename ResetFunction>
 	void RunFrames(benchmark::State& State, int Floats, FrameFunction&& Frame, ResetFunction&& Reset)
 	{
-		const double Allocations = AllocationsPerFrame(Frame);
+		const double Allocations = PellmoorSteadyFrames::AllocationsPerFrame(Frame);
 		Reset();
 		int SinceReset = 0;
 		for (auto _ : State)
@@ -119,7 +100,7 @@ namespace
 	{
 		const int Floats = Needs.GetNeeds().Num();
 		RunFrames(State, Floats,
-			[&Needs] { Needs.TickComponent(FrameTime, LEVELTICK_All, &Needs.PrimaryComponentTick); },
+			[&Needs] { Needs.TickComponent(PellmoorSteadyFrames::FrameTime, LEVELTICK_All, &Needs.PrimaryComponentTick); },
 			[&Needs] { Needs.ResetNeeds(); });
 	}
 
@@ -161,7 +142,7 @@ namespace
 			Characters.Add(SpawnCharacter(World));
 		}
 		RunFrames(State, CharacterCount * Characters[0]->GetNeeds().Num(),
-			[&World] { World.Step(FrameTime); },
+			[&World] { World.Step(PellmoorSteadyFrames::FrameTime); },
 			[&Characters]
 			{
 				for (UPellmoorNeedsComponent* Needs : Characters)
