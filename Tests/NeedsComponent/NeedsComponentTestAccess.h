@@ -12,6 +12,9 @@ struct FPellmoorNeedsComponentTestAccess
 	static bool IsDead(const UPellmoorNeedsComponent& Needs) { return Needs.bDead; }
 	static bool IsInitialized(const UPellmoorNeedsComponent& Needs) { return Needs.bInitialized; }
 	static float Clock(const UPellmoorNeedsComponent& Needs) { return Needs.Clock; }
+	static void SetClock(UPellmoorNeedsComponent& Needs, float Clock) { Needs.Clock = Clock; }
+	static float TemperatureTimer(const UPellmoorNeedsComponent& Needs) { return Needs.TemperatureTimer; }
+	static const TArray<FPellmoorNeedsStatusEffect>& CustomEffects(const UPellmoorNeedsComponent& Needs) { return Needs.CustomEffects; }
 	static float NetClock(const UPellmoorNeedsComponent& Needs) { return Needs.NetClock; }
 	static float LocalEnvironmentTemperature(const UPellmoorNeedsComponent& Needs) { return Needs.LocalEnvironmentTemperature; }
 	static float NetSpeedMultiplier(const UPellmoorNeedsComponent& Needs) { return Needs.NetSpeedMultiplier; }

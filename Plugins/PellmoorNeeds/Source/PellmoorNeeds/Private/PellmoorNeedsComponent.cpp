@@ -1,5 +1,7 @@
 #include "PellmoorNeedsComponent.h"
 #include "GameFramework/Actor.h"
+#include "GameFramework/Character.h"
+#include "GameFramework/Pawn.h"
 
 UPellmoorNeedsComponent::UPellmoorNeedsComponent(const FObjectInitializer& ObjectInitializer)
 	: Super(ObjectInitializer)
@@ -54,4 +56,50 @@ bool UPellmoorNeedsComponent::PassesAuthorityGuard(const TCHAR* FunctionName)
 	}
 	ServerOnlyCalls.Add(FName(FunctionName));
 	return false;
+}
+
+void UPellmoorNeedsComponent::BindOwnerEvents()
+{
+	APawn* Pawn = GetOwnerPawn();
+	AActor* Target = Pawn ? static_cast<AActor*>(Pawn) : GetOwner();
+	if (Target != BoundOwner.Get())
+	{
+		if (AActor* Previous = BoundOwner.Get())
+		{
+			Previous->OnTakeAnyDamage.RemoveDynamic(this, &UPellmoorNeedsComponent::HandleTakeAnyDamage);
+		}
+		BoundOwner = Target;
+		if (Target)
+		{
+			Target->OnTakeAnyDamage.AddUniqueDynamic(this, &UPellmoorNeedsComponent::HandleTakeAnyDamage);
+		}
+	}
+
+	ACharacter* Character = Cast<ACharacter>(Pawn);
+	if (Character != BoundCharacter.Get())
+	{
+		if (ACharacter* Previous = BoundCharacter.Get())
+		{
+			Previous->MovementModeChangedDelegate.RemoveDynamic(this, &UPellmoorNeedsComponent::HandleMovementModeChanged);
+		}
+		BoundCharacter = Character;
+		if (Character)
+		{
+			Character->MovementModeChangedDelegate.AddUniqueDynamic(this, &UPellmoorNeedsComponent::HandleMovementModeChanged);
+		}
+	}
+}
+
+void UPellmoorNeedsComponent::UnbindOwnerEvents()
+{
+	if (AActor* Owner = BoundOwner.Get())
+	{
+		Owner->OnTakeAnyDamage.RemoveDynamic(this, &UPellmoorNeedsComponent::HandleTakeAnyDamage);
+	}
+	if (ACharacter* Character = BoundCharacter.Get())
+	{
+		Character->MovementModeChangedDelegate.RemoveDynamic(this, &UPellmoorNeedsComponent::HandleMovementModeChanged);
+	}
+	BoundOwner.Reset();
+	BoundCharacter.Reset();
 }

@@ -1,6 +1,5 @@
 #include "PellmoorNeedsComponent.h"
 #include "GameFramework/Actor.h"
-#include "GameFramework/Character.h"
 #include "GameFramework/Controller.h"
 #include "GameFramework/Pawn.h"
 #include "PellmoorNeedsLimits.h"
@@ -9,9 +8,6 @@
 
 namespace
 {
-	/** No regeneration delay is running for a need whose last decrease is this long ago. */
-	constexpr float NoDrainTime = -1000.f;
-
 	/** A revival brings back at least this fraction of the health range. */
 	constexpr float MinRevivePercent = 0.01f;
 
@@ -174,7 +170,7 @@ void UPellmoorNeedsComponent::Revive(float HealthPercent, bool bResetOtherNeeds)
 	SyncNeedState();
 	for (int32 Index = 0; Index < NeedList.Num(); ++Index)
 	{
-		RuntimeStates[Index].LastDrainTime = NoDrainTime;
+		RuntimeStates[Index].LastDrainTime = PellmoorNeedsLimits::NoDrainTime;
 		if (NeedList[Index].Name == HealthNeed)
 		{
 			SetValue(Index, RevivedHealth(Index, Percent));
@@ -213,50 +209,4 @@ float UPellmoorNeedsComponent::RevivedHealth(int32 HealthIndex, float Percent)
 bool UPellmoorNeedsComponent::IsDead() const
 {
 	return bDead;
-}
-
-void UPellmoorNeedsComponent::BindOwnerEvents()
-{
-	APawn* Pawn = GetOwnerPawn();
-	AActor* Target = Pawn ? static_cast<AActor*>(Pawn) : GetOwner();
-	if (Target != BoundOwner.Get())
-	{
-		if (AActor* Previous = BoundOwner.Get())
-		{
-			Previous->OnTakeAnyDamage.RemoveDynamic(this, &UPellmoorNeedsComponent::HandleTakeAnyDamage);
-		}
-		BoundOwner = Target;
-		if (Target)
-		{
-			Target->OnTakeAnyDamage.AddUniqueDynamic(this, &UPellmoorNeedsComponent::HandleTakeAnyDamage);
-		}
-	}
-
-	ACharacter* Character = Cast<ACharacter>(Pawn);
-	if (Character != BoundCharacter.Get())
-	{
-		if (ACharacter* Previous = BoundCharacter.Get())
-		{
-			Previous->MovementModeChangedDelegate.RemoveDynamic(this, &UPellmoorNeedsComponent::HandleMovementModeChanged);
-		}
-		BoundCharacter = Character;
-		if (Character)
-		{
-			Character->MovementModeChangedDelegate.AddUniqueDynamic(this, &UPellmoorNeedsComponent::HandleMovementModeChanged);
-		}
-	}
-}
-
-void UPellmoorNeedsComponent::UnbindOwnerEvents()
-{
-	if (AActor* Owner = BoundOwner.Get())
-	{
-		Owner->OnTakeAnyDamage.RemoveDynamic(this, &UPellmoorNeedsComponent::HandleTakeAnyDamage);
-	}
-	if (ACharacter* Character = BoundCharacter.Get())
-	{
-		Character->MovementModeChangedDelegate.RemoveDynamic(this, &UPellmoorNeedsComponent::HandleMovementModeChanged);
-	}
-	BoundOwner.Reset();
-	BoundCharacter.Reset();
 }

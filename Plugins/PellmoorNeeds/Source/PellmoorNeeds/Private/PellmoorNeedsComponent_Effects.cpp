@@ -16,23 +16,6 @@ namespace
 		return nullptr;
 	}
 
-	/** Every number of a definition that the simulation uses. */
-	bool AreFinite(const FPellmoorNeedsStatusEffect& Effect)
-	{
-		if (!FMath::IsFinite(Effect.Duration) || !FMath::IsFinite(Effect.MaxDuration) || !FMath::IsFinite(Effect.MovementSpeedMultiplier))
-		{
-			return false;
-		}
-		for (const FPellmoorNeedsModifier& Modifier : Effect.Modifiers)
-		{
-			if (!FMath::IsFinite(Modifier.PerMinute))
-			{
-				return false;
-			}
-		}
-		return true;
-	}
-
 	/** Extend effects never run longer than their MaxDuration when it is set. */
 	float CapDuration(float Duration, const FPellmoorNeedsStatusEffect& Definition)
 	{
@@ -211,7 +194,7 @@ bool UPellmoorNeedsComponent::AddStatusEffect(FName EffectId, float DurationOver
 
 bool UPellmoorNeedsComponent::AddCustomStatusEffect(const FPellmoorNeedsStatusEffect& Effect)
 {
-	if (!PassesAuthorityGuard(TEXT("AddCustomStatusEffect")) || Effect.Id.IsNone() || !AreFinite(Effect))
+	if (!PassesAuthorityGuard(TEXT("AddCustomStatusEffect")) || Effect.Id.IsNone() || !PellmoorNeedsEffectRules::AreFinite(Effect))
 	{
 		return false;
 	}

@@ -86,17 +86,6 @@ void UPellmoorNeedsComponent::CollectNeeds(const UPellmoorNeedsSettings& Setting
 	}
 }
 
-void UPellmoorNeedsComponent::SeedEnvironmentTemperature(const UPellmoorNeedsSettings& Settings, bool bAuthority)
-{
-	const FPellmoorNeedsDefinition* FirstTemperature = NeedList.FindByPredicate(
-		[](const FPellmoorNeedsDefinition& Need) { return Need.Type == EPellmoorNeedsType::Temperature; });
-	LocalEnvironmentTemperature = FirstTemperature ? FirstTemperature->Value : Settings.AmbientTemperature;
-	if (bAuthority)
-	{
-		NetEnvironmentTemperature = LocalEnvironmentTemperature;
-	}
-}
-
 int32 UPellmoorNeedsComponent::FindNeedIndex(FName NeedName) const
 {
 	if (NeedName.IsNone())

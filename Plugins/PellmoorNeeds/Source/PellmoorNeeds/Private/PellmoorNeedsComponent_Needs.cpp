@@ -1,11 +1,9 @@
 #include "PellmoorNeedsComponent.h"
 #include "PellmoorNeedsFraction.h"
+#include "PellmoorNeedsLimits.h"
 
 namespace
 {
-	/** No regeneration delay is running for a need whose last decrease is this long ago. */
-	constexpr float NoDrainTime = -1000.f;
-
 	bool AreFinite(const FPellmoorNeedsThresholdEffects& Effects)
 	{
 		return FMath::IsFinite(Effects.HealthDamagePerMinute) && FMath::IsFinite(Effects.HealthRegenPerMinute)
@@ -165,7 +163,7 @@ void UPellmoorNeedsComponent::ResetNeeds()
 			continue;
 		}
 		SetValue(Index, NeedList[Index].StartValue);
-		RuntimeStates[Index].LastDrainTime = NoDrainTime;
+		RuntimeStates[Index].LastDrainTime = PellmoorNeedsLimits::NoDrainTime;
 	}
 	SendForcedAndFlush();
 }

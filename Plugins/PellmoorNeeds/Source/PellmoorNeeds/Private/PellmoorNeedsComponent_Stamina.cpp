@@ -4,7 +4,7 @@
 #include "GameFramework/CharacterMovementComponent.h"
 #include "GameFramework/Controller.h"
 #include "GameFramework/Pawn.h"
-#include "PellmoorNeedsLimits.h"
+#include "PellmoorNeedsFraction.h"
 
 namespace
 {
@@ -280,4 +280,64 @@ void UPellmoorNeedsComponent::RestoreMovementSpeed()
 	BoundMovementComponent.Reset();
 	AppliedWalkSpeed = -1.f;
 	AppliedCrouchSpeed = -1.f;
+}
+
+void UPellmoorNeedsComponent::UpdateExhaustion(int32 StaminaIndex)
+{
+	if (StaminaIndex == INDEX_NONE)
+	{
+		// Exhaustion cannot outlive the stamina need, however that need went away.
+		if (bExhausted)
+		{
+			EndExhaustion();
+		}
+		return;
+	}
+	const FPellmoorNeedsDefinition& Stamina = NeedList[StaminaIndex];
+	if (!bExhausted && Stamina.Value <= Stamina.MinValue + PellmoorNeedsLimits::Tolerance)
+	{
+		bExhausted = true;
+		bLastExhausted = true;
+		QueueEvent(EPellmoorNeedsEventKind::ExhaustedChanged, NAME_None, 1.f);
+		bSprintRequested = false;
+	}
+	else if (bExhausted && PellmoorNeedsLimits::FillFraction(Stamina) >= ExhaustedRecoverPercent)
+	{
+		EndExhaustion();
+	}
+}
+
+void UPellmoorNeedsComponent::EndExhaustion()
+{
+	bExhausted = false;
+	bLastExhausted = false;
+	QueueEvent(EPellmoorNeedsEventKind::ExhaustedChanged, NAME_None, 0.f);
+}
+
+float UPellmoorNeedsComponent::ComputeSpeedMultiplier() const
+{
+	if (bDead)
+	{
+		return 1.f;
+	}
+	float Factor = 1.f;
+	const int32 Count = FMath::Min(NeedList.Num(), RuntimeStates.Num());
+	for (int32 Index = 0; Index < Count; ++Index)
+	{
+		const FPellmoorNeedsDefinition& Need = NeedList[Index];
+		if (Need.bSwitchedOff)
+		{
+			continue;
+		}
+		if (RuntimeStates[Index].bEmpty)
+		{
+			Factor *= Need.WhenEmpty.MovementSpeedMultiplier;
+		}
+		if (RuntimeStates[Index].bFull)
+		{
+			Factor *= Need.WhenFull.MovementSpeedMultiplier;
+		}
+	}
+	Factor = ApplyEffectSpeedFactors(Factor);
+	return Factor >= 0.f ? Factor : 0.f;
 }

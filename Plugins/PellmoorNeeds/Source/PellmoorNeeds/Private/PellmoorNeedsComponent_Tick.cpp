@@ -1,28 +1,13 @@
 #include "PellmoorNeedsComponent.h"
 #include "GameFramework/Actor.h"
 #include "PellmoorNeedsFraction.h"
-#include "PellmoorNeedsSettings.h"
 
 namespace
 {
 	constexpr float MinutesPerSecond = 1.f / 60.f;
-	constexpr float TemperatureSamplePeriod = 0.25f;
 	constexpr float ClockPublishPeriod = 2.f;
 	/** Between these forced sends the replicated values move only by enough. */
 	constexpr float NetSendPeriod = 0.5f;
-	/** A timer value that makes the next step sample at once. */
-	constexpr float SampleAtOnce = 1000.f;
-	/** The replicated environment temperature moves in steps of at least this. */
-	constexpr float NetTemperatureStep = 0.1f;
-
-	/** Drifts towards the environment by at most the adaptation rate, then applies the gathered shifts. */
-	float StepTemperatureNeed(const FPellmoorNeedsDefinition& Need, const FPellmoorNeedsRuntimeState& State, float Minutes, float Environment)
-	{
-		const float Adapt = Need.AdaptPerMinute * Minutes;
-		float Value = Need.Value;
-		Value = Environment > Value ? FMath::Min(Value + Adapt, Environment) : FMath::Max(Value - Adapt, Environment);
-		return Value + (State.TemperatureShift + State.RegenBonus - State.Drain) * Minutes;
-	}
 
 	/** Decays and drains; regenerates once RegenDelay has passed since the last drain. Constant decay is no drain. */
 	float StepStandardNeed(const FPellmoorNeedsDefinition& Need, FPellmoorNeedsRuntimeState& State, float Minutes, float Clock, float DecayMultiplier)
@@ -129,31 +114,6 @@ void UPellmoorNeedsComponent::StepNeeds(float DeltaTime)
 	UpdateConditionEffects();
 }
 
-void UPellmoorNeedsComponent::SampleEnvironmentTemperature(float DeltaTime)
-{
-	TemperatureTimer += DeltaTime;
-	if (TemperatureTimer < TemperatureSamplePeriod)
-	{
-		return;
-	}
-	TemperatureTimer = 0.f;
-	TemperatureEffects.Reset();
-
-	float Temperature = UPellmoorNeedsSettings::Get()->AmbientTemperature;
-	// Sampling the world's temperature subsystem at the owner pawn's location goes here; it also reports the
-	// status effects of heat sources and volumes into TemperatureEffects.
-	Temperature += TemperatureOffset;
-	if (!FMath::IsFinite(Temperature))
-	{
-		return;
-	}
-	LocalEnvironmentTemperature = Temperature;
-	if (FMath::Abs(NetEnvironmentTemperature - Temperature) >= NetTemperatureStep)
-	{
-		NetEnvironmentTemperature = Temperature;
-	}
-}
-
 void UPellmoorNeedsComponent::GatherThresholdHealth(int32 HealthIndex)
 {
 	FPellmoorNeedsRuntimeState& Health = RuntimeStates[HealthIndex];
@@ -189,7 +149,7 @@ void UPellmoorNeedsComponent::MoveNeeds(float Minutes)
 		}
 		FPellmoorNeedsRuntimeState& State = RuntimeStates[Index];
 		const float NewValue = Need.Type == EPellmoorNeedsType::Temperature
-			? StepTemperatureNeed(Need, State, Minutes, LocalEnvironmentTemperature)
+			? StepTemperatureNeed(Need, State, Minutes)
 			: StepStandardNeed(Need, State, Minutes, Clock, DecayMultiplier);
 		// A rate or multiplier that is not a number leaves the need as it was instead of emptying it.
 		if (FMath::IsFinite(NewValue))
@@ -197,66 +157,6 @@ void UPellmoorNeedsComponent::MoveNeeds(float Minutes)
 			SetValue(Index, NewValue);
 		}
 	}
-}
-
-void UPellmoorNeedsComponent::UpdateExhaustion(int32 StaminaIndex)
-{
-	if (StaminaIndex == INDEX_NONE)
-	{
-		// Exhaustion cannot outlive the stamina need, however that need went away.
-		if (bExhausted)
-		{
-			EndExhaustion();
-		}
-		return;
-	}
-	const FPellmoorNeedsDefinition& Stamina = NeedList[StaminaIndex];
-	if (!bExhausted && Stamina.Value <= Stamina.MinValue + PellmoorNeedsLimits::Tolerance)
-	{
-		bExhausted = true;
-		bLastExhausted = true;
-		QueueEvent(EPellmoorNeedsEventKind::ExhaustedChanged, NAME_None, 1.f);
-		bSprintRequested = false;
-	}
-	else if (bExhausted && PellmoorNeedsLimits::FillFraction(Stamina) >= ExhaustedRecoverPercent)
-	{
-		EndExhaustion();
-	}
-}
-
-void UPellmoorNeedsComponent::EndExhaustion()
-{
-	bExhausted = false;
-	bLastExhausted = false;
-	QueueEvent(EPellmoorNeedsEventKind::ExhaustedChanged, NAME_None, 0.f);
-}
-
-float UPellmoorNeedsComponent::ComputeSpeedMultiplier() const
-{
-	if (bDead)
-	{
-		return 1.f;
-	}
-	float Factor = 1.f;
-	const int32 Count = FMath::Min(NeedList.Num(), RuntimeStates.Num());
-	for (int32 Index = 0; Index < Count; ++Index)
-	{
-		const FPellmoorNeedsDefinition& Need = NeedList[Index];
-		if (Need.bSwitchedOff)
-		{
-			continue;
-		}
-		if (RuntimeStates[Index].bEmpty)
-		{
-			Factor *= Need.WhenEmpty.MovementSpeedMultiplier;
-		}
-		if (RuntimeStates[Index].bFull)
-		{
-			Factor *= Need.WhenFull.MovementSpeedMultiplier;
-		}
-	}
-	Factor = ApplyEffectSpeedFactors(Factor);
-	return Factor >= 0.f ? Factor : 0.f;
 }
 
 void UPellmoorNeedsComponent::SetValue(int32 Index, float NewValue)
@@ -343,19 +243,4 @@ void UPellmoorNeedsComponent::SetNeedsPaused(bool bPause)
 bool UPellmoorNeedsComponent::AreNeedsPaused() const
 {
 	return bPaused;
-}
-
-void UPellmoorNeedsComponent::SetTemperatureOffset(float NewOffset)
-{
-	if (!PassesAuthorityGuard(TEXT("SetTemperatureOffset")) || !FMath::IsFinite(NewOffset))
-	{
-		return;
-	}
-	TemperatureOffset = NewOffset;
-	TemperatureTimer = SampleAtOnce;
-}
-
-float UPellmoorNeedsComponent::GetEnvironmentTemperature() const
-{
-	return NetEnvironmentTemperature;
 }

@@ -16,4 +16,21 @@ namespace PellmoorNeedsEffectRules
 	{
 		return FMath::Clamp(Stacks, 1, StackCap(Definition));
 	}
+
+	/** Every number of a definition that the simulation uses. */
+	inline bool AreFinite(const FPellmoorNeedsStatusEffect& Effect)
+	{
+		if (!FMath::IsFinite(Effect.Duration) || !FMath::IsFinite(Effect.MaxDuration) || !FMath::IsFinite(Effect.MovementSpeedMultiplier))
+		{
+			return false;
+		}
+		for (const FPellmoorNeedsModifier& Modifier : Effect.Modifiers)
+		{
+			if (!FMath::IsFinite(Modifier.PerMinute))
+			{
+				return false;
+			}
+		}
+		return true;
+	}
 }

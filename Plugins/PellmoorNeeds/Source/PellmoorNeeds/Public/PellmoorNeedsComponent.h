@@ -9,6 +9,7 @@
 #include "PellmoorNeedsNetValue.h"
 #include "PellmoorNeedsPendingEvent.h"
 #include "PellmoorNeedsRuntimeState.h"
+#include "PellmoorNeedsSaveData.h"
 #include "PellmoorNeedsSprintDetection.h"
 #include "PellmoorNeedsTypes.h"
 #include "PellmoorNeedsComponent.generated.h"
@@ -36,15 +37,60 @@ class PELLMOORNEEDS_API UPellmoorNeedsComponent : public UActorComponent
 	/** Tests read and drive the private state through this accessor. */
 	friend struct FPellmoorNeedsComponentTestAccess;
 
+	// Lifecycle, authority, the simulation clock and the owner's events
+
 public:
 	UPellmoorNeedsComponent(const FObjectInitializer& ObjectInitializer);
 
-	virtual void GetLifetimeReplicatedProps(TArray<FLifetimeProperty>& OutLifetimeProps) const override;
 	virtual void InitializeComponent() override;
 	virtual void BeginPlay() override;
 	virtual void EndPlay(const EEndPlayReason::Type EndPlayReason) override;
 	virtual void TickComponent(float DeltaTime, ELevelTick TickType, FActorComponentTickFunction* ThisTickFunction) override;
 
+	/** Freezes the clock, the needs and effect expiry; values are still sent and events still flushed. */
+	UFUNCTION(BlueprintCallable, Category = "Pellmoor Needs|Simulation")
+	void SetNeedsPaused(bool bPause);
+
+	UFUNCTION(BlueprintCallable, BlueprintPure, Category = "Pellmoor Needs|Simulation")
+	bool AreNeedsPaused() const;
+
+private:
+	/** Serialised with the component; the runtime neither reads nor writes it. */
+	UPROPERTY()
+	TArray<FSoftObjectPath> CookDependencies;
+
+	/** Names of the server-only calls refused on this machine, each recorded once. */
+	TSet<FName> ServerOnlyCalls;
+
+	/** Actor whose damage event, and character whose movement-mode event, is bound. */
+	TWeakObjectPtr<AActor> BoundOwner;
+	TWeakObjectPtr<ACharacter> BoundCharacter;
+
+	/** The component's clock in seconds of game time; effect expiry times are on it. */
+	float Clock = 0.f;
+
+	bool bPaused = false;
+
+	/** The need list has been built or received; the simulation waits for it. */
+	bool bInitialized = false;
+
+	/** True without an owner, or when the owner's local role is authority. */
+	bool HasNeedsAuthority() const;
+
+	/** Passes on the authority; elsewhere records FunctionName once among the refused calls and fails. */
+	bool PassesAuthorityGuard(const TCHAR* FunctionName);
+
+	/** The authority's per-frame work. */
+	void SimulateTick(float DeltaTime);
+
+	/** Keeps the damage event of the current pawn (or the owner) and the movement-mode event of its character bound. */
+	void BindOwnerEvents();
+
+	void UnbindOwnerEvents();
+
+	// Features
+
+public:
 	/** Replaces the active features; a later need-list build keeps them. */
 	UFUNCTION(BlueprintCallable, BlueprintAuthorityOnly, Category = "Pellmoor Needs|Features")
 	void SetFeatures(const FPellmoorNeedsFeatures& NewFeatures);
@@ -57,23 +103,40 @@ public:
 	UFUNCTION(BlueprintCallable, BlueprintPure, Category = "Pellmoor Needs|Features")
 	const FPellmoorNeedsFeatures& GetFeatures() const;
 
-	/** Freezes the clock, the needs and effect expiry; values are still sent and events still flushed. */
-	UFUNCTION(BlueprintCallable, Category = "Pellmoor Needs|Simulation")
-	void SetNeedsPaused(bool bPause);
+	/** Preset whose features the component uses unless bOverrideFeatures is set. */
+	UPROPERTY(EditAnywhere, BlueprintReadOnly, Category = "Pellmoor Needs|Features")
+	UPellmoorNeedsPreset* FeaturePreset = nullptr;
 
-	UFUNCTION(BlueprintCallable, BlueprintPure, Category = "Pellmoor Needs|Simulation")
-	bool AreNeedsPaused() const;
+	/** Use FeatureOverride instead of any preset. */
+	UPROPERTY(EditAnywhere, BlueprintReadOnly, Category = "Pellmoor Needs|Features")
+	bool bOverrideFeatures = false;
 
-	/** Degrees added to every environment-temperature sample; the next step samples again. */
-	UFUNCTION(BlueprintCallable, Category = "Pellmoor Needs|Temperature")
-	void SetTemperatureOffset(float NewOffset);
+	UPROPERTY(EditAnywhere, BlueprintReadOnly, Category = "Pellmoor Needs|Features")
+	FPellmoorNeedsFeatures FeatureOverride;
 
-	/** The environment temperature as the server last published it. */
-	UFUNCTION(BlueprintCallable, BlueprintPure, Category = "Pellmoor Needs|Temperature")
-	float GetEnvironmentTemperature() const;
+	/** Raised directly, after the queued events, whenever the active features change. */
+	UPROPERTY(BlueprintAssignable, Category = "Pellmoor Needs|Events")
+	FPellmoorNeedsFeaturesChangedSignature OnFeaturesChanged;
 
-	// Need operations. Mutators run on the authority only; queries answer from the list this machine holds.
+private:
+	/** ActiveFeatures has been chosen on this authority; a rebuild does not choose again. */
+	bool bFeaturesResolved = false;
 
+	/** The features the build takes: the override, the own preset, the project's preset, or the project's features. */
+	const FPellmoorNeedsFeatures& ChooseFeatures(const UPellmoorNeedsSettings& Settings) const;
+
+	/** Marks every need switched off or on from ActiveFeatures. */
+	void ApplyNeedFeatures();
+
+	bool IsSwitchedOffByFeatures(const FPellmoorNeedsDefinition& Need) const;
+
+	/** Puts NewFeatures in force: needs, revision, events, then OnFeaturesChanged. */
+	void ChangeFeatures(const FPellmoorNeedsFeatures& NewFeatures);
+
+	// Needs: the list, its operations and queries, and the simulation step. Mutators run on the authority only;
+	// queries answer from the list this machine holds.
+
+public:
 	/** Adds a need (at its clamped start value) or replaces the need of that name, keeping its clamped current value. */
 	UFUNCTION(BlueprintCallable, Category = "Pellmoor Needs|Needs")
 	void AddOrUpdateNeed(const FPellmoorNeedsDefinition& Need);
@@ -144,8 +207,86 @@ public:
 	UFUNCTION(BlueprintCallable, BlueprintPure, Category = "Pellmoor Needs|Needs")
 	bool IsNeedLow(FName NeedName) const;
 
+	/** Take the project settings' default needs into the need list. */
+	UPROPERTY(EditAnywhere, BlueprintReadOnly, Category = "Pellmoor Needs|Needs")
+	bool bUseDefaultNeeds = true;
+
+	/** Default needs not taken. */
+	UPROPERTY(EditAnywhere, BlueprintReadOnly, Category = "Pellmoor Needs|Needs")
+	TArray<FName> ExcludedDefaultNeeds;
+
+	/** The component's own needs; one with the name of a default need replaces it in place. */
+	UPROPERTY(EditAnywhere, BlueprintReadOnly, Category = "Pellmoor Needs|Needs")
+	TArray<FPellmoorNeedsDefinition> Needs;
+
+	/** The need that is health: its minimum means death; thresholds of other needs drain or heal it. */
+	UPROPERTY(EditAnywhere, BlueprintReadOnly, Category = "Pellmoor Needs|Needs")
+	FName HealthNeed = FName(TEXT("Health"));
+
+	/** The need that is stamina: sprinting and jumping spend it; exhaustion follows it. */
+	UPROPERTY(EditAnywhere, BlueprintReadOnly, Category = "Pellmoor Needs|Needs")
+	FName StaminaNeed = FName(TEXT("Stamina"));
+
+	/** Factor on every standard need's decay. */
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Pellmoor Needs|Simulation")
+	float DecayMultiplier = 1.f;
+
+	UPROPERTY(BlueprintAssignable, Category = "Pellmoor Needs|Events")
+	FPellmoorNeedsChangedSignature OnNeedChanged;
+
+	UPROPERTY(BlueprintAssignable, Category = "Pellmoor Needs|Events")
+	FPellmoorNeedsNameSignature OnNeedEmpty;
+
+	/** A need left its empty state. */
+	UPROPERTY(BlueprintAssignable, Category = "Pellmoor Needs|Events")
+	FPellmoorNeedsNameSignature OnNeedRestored;
+
+	UPROPERTY(BlueprintAssignable, Category = "Pellmoor Needs|Events")
+	FPellmoorNeedsNameSignature OnNeedLow;
+
+private:
+	/** One entry per entry of NeedList, same order and length. */
+	TArray<FPellmoorNeedsRuntimeState> RuntimeStates;
+
+	/** Raised on every change of the need list (not of values); the HUD rebuilds its bars when it differs. */
+	int32 NeedsRevision = 0;
+
+	/** Builds NeedList from the project's default needs and the own needs, and on the authority chooses the features once. */
+	void BuildNeedList();
+
+	/** Default needs first (each name once, none excluded), then the own needs, replacing in place or appended. */
+	void CollectNeeds(const UPellmoorNeedsSettings& Settings);
+
+	/** Index of the first need of that name, switched off or not; INDEX_NONE for None or no match. */
+	int32 FindNeedIndex(FName NeedName) const;
+
+	/** FindNeedIndex, but INDEX_NONE when that need is switched off. */
+	int32 FindActiveNeedIndex(FName NeedName) const;
+
+	/** After the list or the features changed: switches, the health-at-minimum death test and the list revision. */
+	void RefreshNeedList();
+
+	/** Makes RuntimeStates as long as NeedList. */
+	void SyncNeedState();
+
+	/** One simulation step of every need. */
+	void StepNeeds(float DeltaTime);
+
+	/** Adds the health damage and regeneration of every empty or full need to the health need's accumulators. */
+	void GatherThresholdHealth(int32 HealthIndex);
+
+	/** Moves every active need by its rates; stops as soon as the component dies. */
+	void MoveNeeds(float Minutes);
+
+	/** Clamps and writes a need's value, queuing the change and threshold events, then tests for death. */
+	void SetValue(int32 Index, float NewValue);
+
+	/** Recomputes a need's empty, low and full flags, queuing the transitions when bQueueEvents is set. */
+	void UpdateThresholds(int32 Index, bool bQueueEvents);
+
 	// Status effects. Mutators run on the authority only; queries read the running effects this machine holds.
 
+public:
 	/** Adds the effect by its stacking rule; a DurationOverride of 0 or less uses the definition's duration. */
 	UFUNCTION(BlueprintCallable, Category = "Pellmoor Needs|Status Effects")
 	bool AddStatusEffect(FName EffectId, float DurationOverride, int32 Stacks);
@@ -185,8 +326,59 @@ public:
 	 */
 	const FPellmoorNeedsStatusEffect* FindEffectDefinition(FName EffectId) const;
 
+	/** Own status-effect definitions, searched before the custom and the project's ones. */
+	UPROPERTY(EditAnywhere, BlueprintReadOnly, Category = "Pellmoor Needs|Needs")
+	TArray<FPellmoorNeedsStatusEffect> StatusEffects;
+
+	UPROPERTY(BlueprintAssignable, Category = "Pellmoor Needs|Events")
+	FPellmoorNeedsEffectAddedSignature OnStatusEffectAdded;
+
+	UPROPERTY(BlueprintAssignable, Category = "Pellmoor Needs|Events")
+	FPellmoorNeedsEffectRemovedSignature OnStatusEffectRemoved;
+
+private:
+	/** Condition status effects wanted by the current simulation step. */
+	TArray<FName> DesiredConditionEffects;
+
+	/** Effect ids asked for without a definition, each recorded once. */
+	TSet<FName> MissingEffectIds;
+
+	/** Raised on every change of the active effects; the HUD rebuilds its effect row when it differs. */
+	int32 EffectsRevision = 0;
+
+	/** Index of the first running effect with that id, of any kind; INDEX_NONE when there is none. */
+	int32 FindActiveEffectIndex(FName EffectId) const;
+
+	/**
+	 * Adds or re-adds Definition's effect by its stacking rule, or as a condition-held entry; queues EffectAdded and
+	 * does not flush. False when dead, status effects are off, the duration is not finite, or the rule refuses.
+	 */
+	bool AddStatusEffectInternal(const FPellmoorNeedsStatusEffect& Definition, float Duration, int32 Stacks, bool bFromCondition);
+
+	/** Removes one running effect, keeping the order of the rest; queues EffectRemoved and does not flush. */
+	void RemoveEffectAt(int32 Index);
+
+	/** Raises EffectsRevision and, on the authority, publishes the clock the expiry times are on. */
+	void MarkEffectsDirty();
+
+	/** Records an effect id that has no definition, once. */
+	void WarnMissingEffect(FName EffectId);
+
+	/** Adds the per-minute modifiers of the running effects, per stack, to the runtime entries of their needs. */
+	void GatherEffectModifiers();
+
+	/** Holds the effects that empty and full needs, exhaustion and the temperature sample call for; drops the rest. */
+	void UpdateConditionEffects();
+
+	/** Removes the timed effects whose time is up, last to first. */
+	void ExpireEffects();
+
+	/** Factor multiplied by the movement-speed factor of every running effect that has a definition. */
+	float ApplyEffectSpeedFactors(float Factor) const;
+
 	// Items: a map of need names ("Warmth" for the first temperature need), "Effect." and "Cure." keys to amounts.
 
+public:
 	/** Refused only while dead, or when every active standard need the item feeds is within 0.01 of its maximum. */
 	UFUNCTION(BlueprintCallable, BlueprintPure, Category = "Pellmoor Needs|Items")
 	bool CanConsumeItem(FName ItemId, const TMap<FName, float>& Effects) const;
@@ -195,8 +387,27 @@ public:
 	UFUNCTION(BlueprintCallable, Category = "Pellmoor Needs|Items")
 	bool ApplyItemEffects(FName ItemId, const TMap<FName, float>& Effects);
 
-	// Stamina, sprinting, jumping and movement speed. The component never blocks a move itself: owners ask first.
+	/** Items may be consumed although they would change nothing. */
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Pellmoor Needs|Items")
+	bool bAllowConsumingWhenFull = false;
 
+	UPROPERTY(BlueprintAssignable, Category = "Pellmoor Needs|Events")
+	FPellmoorNeedsItemConsumedSignature OnItemConsumed;
+
+private:
+	/** One "Effect." pair: one stack for Duration seconds (0 or less: the definition's duration). */
+	bool AddItemEffect(FName EffectId, float Duration);
+
+	/** One "Cure." pair: removes the first running effect of that id, of any kind. */
+	bool CureItemEffect(FName EffectId);
+
+	/** One need pair; true when the need's value moved. */
+	bool ApplyItemAmount(FName Key, float Amount);
+
+	// Stamina, sprinting, jumping, exhaustion and movement speed. The component never blocks a move itself: owners
+	// ask first.
+
+public:
 	UFUNCTION(BlueprintCallable, BlueprintPure, Category = "Pellmoor Needs|Stamina")
 	bool IsSprinting() const;
 
@@ -221,79 +432,6 @@ public:
 	/** Records the owner's sprint request; the owning client also sends it to the server. */
 	UFUNCTION(BlueprintCallable, Category = "Pellmoor Needs|Stamina")
 	void SetSprinting(bool bSprinting);
-
-	// Damage, death and revival. Mutators run on the authority only.
-
-	/** Removes health, scaled by DamageMultiplier; returns the health actually removed. */
-	UFUNCTION(BlueprintCallable, Category = "Pellmoor Needs|Damage")
-	float ApplyDamage(float Damage, AActor* DamageCauser);
-
-	UFUNCTION(BlueprintCallable, Category = "Pellmoor Needs|Damage")
-	void Kill(AActor* Killer);
-
-	/** Returns the health actually added; a switched-off health need is healed too. */
-	UFUNCTION(BlueprintCallable, Category = "Pellmoor Needs|Damage")
-	float Heal(float Amount);
-
-	/** Health to HealthPercent (0.01..1) of its range, optionally every other need to its start value. */
-	UFUNCTION(BlueprintCallable, Category = "Pellmoor Needs|Damage")
-	void Revive(float HealthPercent, bool bResetOtherNeeds);
-
-	UFUNCTION(BlueprintCallable, BlueprintPure, Category = "Pellmoor Needs|Damage")
-	bool IsDead() const;
-
-	/** Preset whose features the component uses unless bOverrideFeatures is set. */
-	UPROPERTY(EditAnywhere, BlueprintReadOnly, Category = "Pellmoor Needs|Features")
-	UPellmoorNeedsPreset* FeaturePreset = nullptr;
-
-	/** Use FeatureOverride instead of any preset. */
-	UPROPERTY(EditAnywhere, BlueprintReadOnly, Category = "Pellmoor Needs|Features")
-	bool bOverrideFeatures = false;
-
-	UPROPERTY(EditAnywhere, BlueprintReadOnly, Category = "Pellmoor Needs|Features")
-	FPellmoorNeedsFeatures FeatureOverride;
-
-	/** Raised directly, after the queued events, whenever the active features change. */
-	UPROPERTY(BlueprintAssignable, Category = "Pellmoor Needs|Events")
-	FPellmoorNeedsFeaturesChangedSignature OnFeaturesChanged;
-
-	/** Take the project settings' default needs into the need list. */
-	UPROPERTY(EditAnywhere, BlueprintReadOnly, Category = "Pellmoor Needs|Needs")
-	bool bUseDefaultNeeds = true;
-
-	/** Default needs not taken. */
-	UPROPERTY(EditAnywhere, BlueprintReadOnly, Category = "Pellmoor Needs|Needs")
-	TArray<FName> ExcludedDefaultNeeds;
-
-	/** The component's own needs; one with the name of a default need replaces it in place. */
-	UPROPERTY(EditAnywhere, BlueprintReadOnly, Category = "Pellmoor Needs|Needs")
-	TArray<FPellmoorNeedsDefinition> Needs;
-
-	/** Own status-effect definitions, searched before the custom and the project's ones. */
-	UPROPERTY(EditAnywhere, BlueprintReadOnly, Category = "Pellmoor Needs|Needs")
-	TArray<FPellmoorNeedsStatusEffect> StatusEffects;
-
-	/** The need that is health: its minimum means death; thresholds of other needs drain or heal it. */
-	UPROPERTY(EditAnywhere, BlueprintReadOnly, Category = "Pellmoor Needs|Needs")
-	FName HealthNeed = FName(TEXT("Health"));
-
-	/** The need that is stamina: sprinting and jumping spend it; exhaustion follows it. */
-	UPROPERTY(EditAnywhere, BlueprintReadOnly, Category = "Pellmoor Needs|Needs")
-	FName StaminaNeed = FName(TEXT("Stamina"));
-
-	/** Factor on every standard need's decay. */
-	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Pellmoor Needs|Simulation")
-	float DecayMultiplier = 1.f;
-
-	/** Turn the owner's engine damage into health damage. */
-	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Pellmoor Needs|Damage")
-	bool bTakeEngineDamage = true;
-
-	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Pellmoor Needs|Damage")
-	float DamageMultiplier = 1.f;
-
-	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Pellmoor Needs|Damage")
-	bool bClearStatusEffectsOnDeath = true;
 
 	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Pellmoor Needs|Stamina")
 	EPellmoorNeedsSprintDetection SprintDetection = EPellmoorNeedsSprintDetection::Automatic;
@@ -328,36 +466,100 @@ public:
 	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Pellmoor Needs|Stamina")
 	bool bApplyMovementSpeed = true;
 
-	/** Degrees added to every environment-temperature sample. */
-	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Pellmoor Needs|Temperature")
-	float TemperatureOffset = 0.f;
-
-	/** Create the HUD for the local player. */
-	UPROPERTY(EditAnywhere, BlueprintReadOnly, Category = "Pellmoor Needs|HUD")
-	bool bCreateHUD = true;
-
-	/** Z-order of the HUD on the player's screen. */
-	UPROPERTY(EditAnywhere, BlueprintReadOnly, Category = "Pellmoor Needs|HUD")
-	int32 HUDZOrder = 5;
-
 	UPROPERTY(BlueprintAssignable, Category = "Pellmoor Needs|Events")
-	FPellmoorNeedsChangedSignature OnNeedChanged;
+	FPellmoorNeedsExhaustedSignature OnExhaustedChanged;
 
-	UPROPERTY(BlueprintAssignable, Category = "Pellmoor Needs|Events")
-	FPellmoorNeedsNameSignature OnNeedEmpty;
+protected:
+	/** The owning client's sprint request, taken as sent; it never hides a sprint the server sees (ComputeSprinting). */
+	UFUNCTION(Server, Reliable)
+	void ServerSetSprinting(bool bSprinting);
 
-	/** A need left its empty state. */
-	UPROPERTY(BlueprintAssignable, Category = "Pellmoor Needs|Events")
-	FPellmoorNeedsNameSignature OnNeedRestored;
+	/** Bound to the owner character's movement-mode changes: a jump off the ground costs stamina. */
+	UFUNCTION()
+	void HandleMovementModeChanged(ACharacter* Character, EMovementMode PrevMovementMode, uint8 PreviousCustomMode);
 
-	UPROPERTY(BlueprintAssignable, Category = "Pellmoor Needs|Events")
-	FPellmoorNeedsNameSignature OnNeedLow;
+private:
+	/** Movement component whose speeds are scaled. */
+	TWeakObjectPtr<UCharacterMovementComponent> BoundMovementComponent;
 
-	UPROPERTY(BlueprintAssignable, Category = "Pellmoor Needs|Events")
-	FPellmoorNeedsEffectAddedSignature OnStatusEffectAdded;
+	/** Speeds of the bound movement component before scaling, and as last written (-1 for none). */
+	float UnscaledWalkSpeed = 0.f;
+	float UnscaledCrouchSpeed = 0.f;
+	float AppliedWalkSpeed = -1.f;
+	float AppliedCrouchSpeed = -1.f;
 
-	UPROPERTY(BlueprintAssignable, Category = "Pellmoor Needs|Events")
-	FPellmoorNeedsEffectRemovedSignature OnStatusEffectRemoved;
+	/** First walking speed seen on a newly bound movement component; 0 until captured. */
+	float BaseWalkSpeed = 0.f;
+
+	bool bSprintRequested = false;
+
+	/** Exhausted state last reported by an event. */
+	bool bLastExhausted = false;
+
+	/** The owner when it is a pawn, else the pawn of the owning controller; may be null. */
+	APawn* GetOwnerPawn() const;
+
+	UCharacterMovementComponent* GetCharacterMovementOfOwner() const;
+
+	/**
+	 * Whether the owner sprints now, by the request, the detection mode and the ground speed. On the server, a pawn a
+	 * remote player drives also counts as sprinting in Manual detection when it moves clearly faster than walking.
+	 */
+	bool ComputeSprinting() const;
+
+	/** While the owner sprints, the stamina need at StaminaIndex drains by SprintStaminaPerSecond. */
+	void AddSprintDrain(int32 StaminaIndex);
+
+	/** Spends from the stamina need at Index without a sufficiency test, sends it and flushes. */
+	void SpendStamina(int32 Index, float Amount);
+
+	/** JumpStaminaCost, or 0 when it is not a positive finite number. */
+	float GetJumpStaminaCost() const;
+
+	/** Enters or leaves exhaustion from the stamina need at StaminaIndex (INDEX_NONE when there is none). */
+	void UpdateExhaustion(int32 StaminaIndex);
+
+	void EndExhaustion();
+
+	/** Product of the movement-speed factors in force, never below 0; 1 while dead. */
+	float ComputeSpeedMultiplier() const;
+
+	/** Scales the owner character's walking speeds by NetSpeedMultiplier, adopting speeds others set meanwhile. */
+	void ApplyMovementSpeed();
+
+	/** Puts back the unscaled speeds that nobody else changed since, and forgets the movement component. */
+	void RestoreMovementSpeed();
+
+	// Damage, death and revival. Mutators run on the authority only.
+
+public:
+	/** Removes health, scaled by DamageMultiplier; returns the health actually removed. */
+	UFUNCTION(BlueprintCallable, Category = "Pellmoor Needs|Damage")
+	float ApplyDamage(float Damage, AActor* DamageCauser);
+
+	UFUNCTION(BlueprintCallable, Category = "Pellmoor Needs|Damage")
+	void Kill(AActor* Killer);
+
+	/** Returns the health actually added; a switched-off health need is healed too. */
+	UFUNCTION(BlueprintCallable, Category = "Pellmoor Needs|Damage")
+	float Heal(float Amount);
+
+	/** Health to HealthPercent (0.01..1) of its range, optionally every other need to its start value. */
+	UFUNCTION(BlueprintCallable, Category = "Pellmoor Needs|Damage")
+	void Revive(float HealthPercent, bool bResetOtherNeeds);
+
+	UFUNCTION(BlueprintCallable, BlueprintPure, Category = "Pellmoor Needs|Damage")
+	bool IsDead() const;
+
+	/** Turn the owner's engine damage into health damage. */
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Pellmoor Needs|Damage")
+	bool bTakeEngineDamage = true;
+
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Pellmoor Needs|Damage")
+	float DamageMultiplier = 1.f;
+
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Pellmoor Needs|Damage")
+	bool bClearStatusEffectsOnDeath = true;
 
 	UPROPERTY(BlueprintAssignable, Category = "Pellmoor Needs|Events")
 	FPellmoorNeedsDeathSignature OnDeath;
@@ -368,16 +570,68 @@ public:
 	UPROPERTY(BlueprintAssignable, Category = "Pellmoor Needs|Events")
 	FPellmoorNeedsDamagedSignature OnDamaged;
 
-	UPROPERTY(BlueprintAssignable, Category = "Pellmoor Needs|Events")
-	FPellmoorNeedsExhaustedSignature OnExhaustedChanged;
+protected:
+	/** Bound to the owner's engine damage. */
+	UFUNCTION()
+	void HandleTakeAnyDamage(AActor* DamagedActor, float Damage, const UDamageType* DamageType, AController* InstigatedBy, AActor* DamageCauser);
 
-	UPROPERTY(BlueprintAssignable, Category = "Pellmoor Needs|Events")
-	FPellmoorNeedsItemConsumedSignature OnItemConsumed;
+private:
+	/** Killer handed to death while damage changes health. */
+	TWeakObjectPtr<AActor> PendingKiller;
 
-	/** Raised directly by sleeping, on the server and on the owning client. */
-	UPROPERTY(BlueprintAssignable, Category = "Pellmoor Needs|Events")
-	FPellmoorNeedsSleptSignature OnSlept;
+	/** Dead state last reported by an event. */
+	bool bLastDead = false;
 
+	/** Damage from any source: the causer goes to OnDamaged, the killer to the death. Returns the health removed. */
+	float ApplyDamageInternal(float Damage, AActor* Causer, AActor* Killer);
+
+	/** The health value a revival gives, widening a range too narrow to hold any living value. */
+	float RevivedHealth(int32 HealthIndex, float Percent);
+
+	bool IsHealthAtMinimum(int32 Index) const;
+
+	/** On the authority, a living component whose active health need sits at its minimum dies. */
+	void KillIfHealthAtMinimum();
+
+	/** Enters the dead state once per life. */
+	void HandleDeath(AActor* Killer);
+
+	// Temperature: the environment that temperature needs move towards
+
+public:
+	/** Degrees added to every environment-temperature sample; the next step samples again. */
+	UFUNCTION(BlueprintCallable, Category = "Pellmoor Needs|Temperature")
+	void SetTemperatureOffset(float NewOffset);
+
+	/** The environment temperature as the server last published it. */
+	UFUNCTION(BlueprintCallable, BlueprintPure, Category = "Pellmoor Needs|Temperature")
+	float GetEnvironmentTemperature() const;
+
+	/** Degrees added to every environment-temperature sample. */
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Pellmoor Needs|Temperature")
+	float TemperatureOffset = 0.f;
+
+private:
+	/** Status-effect ids reported by the last temperature sample. */
+	TArray<FName> TemperatureEffects;
+
+	/** Seconds since the last temperature sample; starting high makes the first step sample at once. */
+	float TemperatureTimer = 1000.f;
+
+	/** Environment temperature that temperature needs move towards. */
+	float LocalEnvironmentTemperature = 20.f;
+
+	/** The environment starts at the first temperature need's value, or the project's ambient temperature. */
+	void SeedEnvironmentTemperature(const UPellmoorNeedsSettings& Settings, bool bAuthority);
+
+	void SampleEnvironmentTemperature(float DeltaTime);
+
+	/** A temperature need's next value: drifts towards the environment by at most its adaptation rate, then shifts. */
+	float StepTemperatureNeed(const FPellmoorNeedsDefinition& Need, const FPellmoorNeedsRuntimeState& State, float Minutes) const;
+
+	// Sleep
+
+public:
 	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Pellmoor Needs|Sleep")
 	float SleepHealthPerHour = 8.f;
 
@@ -391,12 +645,39 @@ public:
 	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Pellmoor Needs|Sleep")
 	float MinNeedToSleep = 15.f;
 
-	/** Items may be consumed although they would change nothing. */
-	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Pellmoor Needs|Items")
-	bool bAllowConsumingWhenFull = false;
+	/** Raised directly by sleeping, on the server and on the owning client. */
+	UPROPERTY(BlueprintAssignable, Category = "Pellmoor Needs|Events")
+	FPellmoorNeedsSleptSignature OnSlept;
+
+private:
+	float LastSleepHours = 0.f;
+	int32 SleepCount = 0;
+
+	// Events: the queue that every state change goes through
+
+private:
+	/** The event queue, and the buffer a flush swaps it with. */
+	TArray<FPellmoorNeedsPendingEvent> PendingEvents;
+	TArray<FPellmoorNeedsPendingEvent> DispatchEvents;
+
+	bool bFlushingEvents = false;
+
+	/** Appends one record to the event queue; never dispatches. */
+	void QueueEvent(EPellmoorNeedsEventKind Kind, FName Name = NAME_None, float A = 0.f, float B = 0.f, UObject* Object = nullptr);
+
+	/** Dispatches the queue to the events, in passes, unless a flush is already running. */
+	void FlushEvents();
+
+	void DispatchEvent(const FPellmoorNeedsPendingEvent& Event);
+
+	// Replication. Sends of the replicated values happen on a networked authority only; unforced, a value waits until
+	// it moved enough.
+
+public:
+	virtual void GetLifetimeReplicatedProps(TArray<FLifetimeProperty>& OutLifetimeProps) const override;
 
 protected:
-	// Replication notify handlers: they rebuild the state on receiving machines and raise the server's events there.
+	// Notify handlers: they rebuild the state on receiving machines and raise the server's events there.
 
 	/** The owner's need list arrived; values come from NetValues, needs it held before keep their events. */
 	UFUNCTION()
@@ -421,28 +702,17 @@ protected:
 	UFUNCTION()
 	void OnRep_NetClock();
 
-	/** The owning client's sprint request, taken as sent; it never hides a sprint the server sees (ComputeSprinting). */
-	UFUNCTION(Server, Reliable)
-	void ServerSetSprinting(bool bSprinting);
-
-	/** Bound to the owner character's movement-mode changes: a jump off the ground costs stamina. */
-	UFUNCTION()
-	void HandleMovementModeChanged(ACharacter* Character, EMovementMode PrevMovementMode, uint8 PreviousCustomMode);
-
-	/** Bound to the owner's engine damage. */
-	UFUNCTION()
-	void HandleTakeAnyDamage(AActor* DamagedActor, float Damage, const UDamageType* DamageType, AController* InstigatedBy, AActor* DamageCauser);
-
 private:
 	UFUNCTION()
 	void OnRep_Features();
 
+	// The replicated properties, declared in exactly the order GetLifetimeReplicatedProps registers them. The engine
+	// calls the notify handlers of one update in declaration order, and the features event must come after every
+	// other event of that update: keep ActiveFeatures last.
+
 	/** The needs that exist on this component, each with its current value and switched-off mark. */
 	UPROPERTY(Transient, ReplicatedUsing = OnRep_NeedList)
 	TArray<FPellmoorNeedsDefinition> NeedList;
-
-	UPROPERTY(ReplicatedUsing = OnRep_Features)
-	FPellmoorNeedsFeatures ActiveFeatures;
 
 	UPROPERTY(Transient, ReplicatedUsing = OnRep_NetValues)
 	TArray<FPellmoorNeedsNetValue> NetValues;
@@ -482,16 +752,8 @@ private:
 	UPROPERTY(Transient, ReplicatedUsing = OnRep_NetClock)
 	float NetClock = 0.f;
 
-	/** Serialised with the component; the runtime neither reads nor writes it. */
-	UPROPERTY()
-	TArray<FSoftObjectPath> CookDependencies;
-
-	/** One entry per entry of NeedList, same order and length. */
-	TArray<FPellmoorNeedsRuntimeState> RuntimeStates;
-
-	/** The event queue, and the buffer a flush swaps it with. */
-	TArray<FPellmoorNeedsPendingEvent> PendingEvents;
-	TArray<FPellmoorNeedsPendingEvent> DispatchEvents;
+	UPROPERTY(ReplicatedUsing = OnRep_Features)
+	FPellmoorNeedsFeatures ActiveFeatures;
 
 	/** The active effects as last received, for the receiving side's difference. */
 	TArray<FPellmoorNeedsActiveEffect> EffectSnapshot;
@@ -502,234 +764,11 @@ private:
 	 */
 	TArray<FPellmoorNeedsNetValue> NeedValueSnapshot;
 
-	/** Condition status effects wanted by the current simulation step. */
-	TArray<FName> DesiredConditionEffects;
-
-	/** Status-effect ids reported by the last temperature sample. */
-	TArray<FName> TemperatureEffects;
-
-	/** Effect ids asked for without a definition, each recorded once. */
-	TSet<FName> MissingEffectIds;
-
-	/** Names of the server-only calls refused on this machine, each recorded once. */
-	TSet<FName> ServerOnlyCalls;
-
-	/** Local player for whom the HUD was made. */
-	TWeakObjectPtr<APlayerController> HUDPlayerController;
-
-	/** Killer handed to death while damage changes health. */
-	TWeakObjectPtr<AActor> PendingKiller;
-
-	/** Actor whose damage event, and character whose movement-mode event, is bound. */
-	TWeakObjectPtr<AActor> BoundOwner;
-	TWeakObjectPtr<ACharacter> BoundCharacter;
-
-	/** Movement component whose speeds are scaled. */
-	TWeakObjectPtr<UCharacterMovementComponent> BoundMovementComponent;
-
-	/** The component's clock in seconds of game time; effect expiry times are on it. */
-	float Clock = 0.f;
-
 	/** Seconds since the last forced send of the replicated values. */
 	float NetTimer = 0.f;
 
 	/** Seconds since Clock was last copied to NetClock. */
 	float ClockTimer = 0.f;
-
-	/** Seconds since the last temperature sample; starting high makes the first step sample at once. */
-	float TemperatureTimer = 1000.f;
-
-	/** Environment temperature that temperature needs move towards. */
-	float LocalEnvironmentTemperature = 20.f;
-
-	/** Speeds of the bound movement component before scaling, and as last written (-1 for none). */
-	float UnscaledWalkSpeed = 0.f;
-	float UnscaledCrouchSpeed = 0.f;
-	float AppliedWalkSpeed = -1.f;
-	float AppliedCrouchSpeed = -1.f;
-
-	/** First walking speed seen on a newly bound movement component; 0 until captured. */
-	float BaseWalkSpeed = 0.f;
-
-	/** Raised on every change of the need list (not of values); the HUD rebuilds its bars when it differs. */
-	int32 NeedsRevision = 0;
-
-	/** Raised on every change of the active effects; the HUD rebuilds its effect row when it differs. */
-	int32 EffectsRevision = 0;
-
-	bool bSprintRequested = false;
-	bool bPaused = false;
-	bool bFlushingEvents = false;
-	bool bHUDVisible = true;
-
-	/** Dead and exhausted states last reported by an event. */
-	bool bLastDead = false;
-	bool bLastExhausted = false;
-
-	/** The need list has been built or received; the simulation waits for it. */
-	bool bInitialized = false;
-
-	/** ActiveFeatures has been chosen on this authority; a rebuild does not choose again. */
-	bool bFeaturesResolved = false;
-
-	float LastSleepHours = 0.f;
-	int32 SleepCount = 0;
-
-	/** True without an owner, or when the owner's local role is authority. */
-	bool HasNeedsAuthority() const;
-
-	/** Passes on the authority; elsewhere records FunctionName once among the refused calls and fails. */
-	bool PassesAuthorityGuard(const TCHAR* FunctionName);
-
-	/** Builds NeedList from the project's default needs and the own needs, and on the authority chooses the features once. */
-	void BuildNeedList();
-
-	/** Default needs first (each name once, none excluded), then the own needs, replacing in place or appended. */
-	void CollectNeeds(const UPellmoorNeedsSettings& Settings);
-
-	/** The environment starts at the first temperature need's value, or the project's ambient temperature. */
-	void SeedEnvironmentTemperature(const UPellmoorNeedsSettings& Settings, bool bAuthority);
-
-	/** The features the build takes: the override, the own preset, the project's preset, or the project's features. */
-	const FPellmoorNeedsFeatures& ChooseFeatures(const UPellmoorNeedsSettings& Settings) const;
-
-	/** Index of the first need of that name, switched off or not; INDEX_NONE for None or no match. */
-	int32 FindNeedIndex(FName NeedName) const;
-
-	/** FindNeedIndex, but INDEX_NONE when that need is switched off. */
-	int32 FindActiveNeedIndex(FName NeedName) const;
-
-	// Status effects: the only ways running effects are added and removed.
-
-	/** Index of the first running effect with that id, of any kind; INDEX_NONE when there is none. */
-	int32 FindActiveEffectIndex(FName EffectId) const;
-
-	/**
-	 * Adds or re-adds Definition's effect by its stacking rule, or as a condition-held entry; queues EffectAdded and
-	 * does not flush. False when dead, status effects are off, the duration is not finite, or the rule refuses.
-	 */
-	bool AddStatusEffectInternal(const FPellmoorNeedsStatusEffect& Definition, float Duration, int32 Stacks, bool bFromCondition);
-
-	/** Removes one running effect, keeping the order of the rest; queues EffectRemoved and does not flush. */
-	void RemoveEffectAt(int32 Index);
-
-	/** Raises EffectsRevision and, on the authority, publishes the clock the expiry times are on. */
-	void MarkEffectsDirty();
-
-	/** Records an effect id that has no definition, once. */
-	void WarnMissingEffect(FName EffectId);
-
-	/** Adds the per-minute modifiers of the running effects, per stack, to the runtime entries of their needs. */
-	void GatherEffectModifiers();
-
-	/** Holds the effects that empty and full needs, exhaustion and the temperature sample call for; drops the rest. */
-	void UpdateConditionEffects();
-
-	/** Removes the timed effects whose time is up, last to first. */
-	void ExpireEffects();
-
-	/** Factor multiplied by the movement-speed factor of every running effect that has a definition. */
-	float ApplyEffectSpeedFactors(float Factor) const;
-
-	/** Marks every need switched off or on from ActiveFeatures. */
-	void ApplyNeedFeatures();
-
-	/** After the list or the features changed: switches, the health-at-minimum death test and the list revision. */
-	void RefreshNeedList();
-
-	bool IsSwitchedOffByFeatures(const FPellmoorNeedsDefinition& Need) const;
-
-	/** Puts NewFeatures in force: needs, revision, events, then OnFeaturesChanged. */
-	void ChangeFeatures(const FPellmoorNeedsFeatures& NewFeatures);
-
-	/** The authority's per-frame work. */
-	void SimulateTick(float DeltaTime);
-
-	/** One simulation step of every need. */
-	void StepNeeds(float DeltaTime);
-
-	void SampleEnvironmentTemperature(float DeltaTime);
-
-	/** Adds the health damage and regeneration of every empty or full need to the health need's accumulators. */
-	void GatherThresholdHealth(int32 HealthIndex);
-
-	/** Moves every active need by its rates; stops as soon as the component dies. */
-	void MoveNeeds(float Minutes);
-
-	/** Enters or leaves exhaustion from the stamina need at StaminaIndex (INDEX_NONE when there is none). */
-	void UpdateExhaustion(int32 StaminaIndex);
-
-	void EndExhaustion();
-
-	/** Product of the movement-speed factors in force, never below 0; 1 while dead. */
-	float ComputeSpeedMultiplier() const;
-
-	/** Clamps and writes a need's value, queuing the change and threshold events, then tests for death. */
-	void SetValue(int32 Index, float NewValue);
-
-	/** Recomputes a need's empty, low and full flags, queuing the transitions when bQueueEvents is set. */
-	void UpdateThresholds(int32 Index, bool bQueueEvents);
-
-	/** Makes RuntimeStates as long as NeedList. */
-	void SyncNeedState();
-
-	bool IsHealthAtMinimum(int32 Index) const;
-
-	/** On the authority, a living component whose active health need sits at its minimum dies. */
-	void KillIfHealthAtMinimum();
-
-	/** Enters the dead state once per life. */
-	void HandleDeath(AActor* Killer);
-
-	// Items, stamina, movement speed, damage and the owner's events.
-
-	/** One "Effect." pair: one stack for Duration seconds (0 or less: the definition's duration). */
-	bool AddItemEffect(FName EffectId, float Duration);
-
-	/** One "Cure." pair: removes the first running effect of that id, of any kind. */
-	bool CureItemEffect(FName EffectId);
-
-	/** One need pair; true when the need's value moved. */
-	bool ApplyItemAmount(FName Key, float Amount);
-
-	/** The owner when it is a pawn, else the pawn of the owning controller; may be null. */
-	APawn* GetOwnerPawn() const;
-
-	UCharacterMovementComponent* GetCharacterMovementOfOwner() const;
-
-	/**
-	 * Whether the owner sprints now, by the request, the detection mode and the ground speed. On the server, a pawn a
-	 * remote player drives also counts as sprinting in Manual detection when it moves clearly faster than walking.
-	 */
-	bool ComputeSprinting() const;
-
-	/** While the owner sprints, the stamina need at StaminaIndex drains by SprintStaminaPerSecond. */
-	void AddSprintDrain(int32 StaminaIndex);
-
-	/** Spends from the stamina need at Index without a sufficiency test, sends it and flushes. */
-	void SpendStamina(int32 Index, float Amount);
-
-	/** JumpStaminaCost, or 0 when it is not a positive finite number. */
-	float GetJumpStaminaCost() const;
-
-	/** Scales the owner character's walking speeds by NetSpeedMultiplier, adopting speeds others set meanwhile. */
-	void ApplyMovementSpeed();
-
-	/** Puts back the unscaled speeds that nobody else changed since, and forgets the movement component. */
-	void RestoreMovementSpeed();
-
-	/** Damage from any source: the causer goes to OnDamaged, the killer to the death. Returns the health removed. */
-	float ApplyDamageInternal(float Damage, AActor* Causer, AActor* Killer);
-
-	/** The health value a revival gives, widening a range too narrow to hold any living value. */
-	float RevivedHealth(int32 HealthIndex, float Percent);
-
-	/** Keeps the damage event of the current pawn (or the owner) and the movement-mode event of its character bound. */
-	void BindOwnerEvents();
-
-	void UnbindOwnerEvents();
-
-	// Sends of the replicated values, on a networked authority only. Unforced, a value waits until it moved enough.
 
 	bool CanSendNetValues() const;
 
@@ -751,11 +790,52 @@ private:
 	/** Records the list's names and values as the receiving side now holds them. */
 	void TakeNeedValueSnapshot();
 
-	/** Appends one record to the event queue; never dispatches. */
-	void QueueEvent(EPellmoorNeedsEventKind Kind, FName Name = NAME_None, float A = 0.f, float B = 0.f, UObject* Object = nullptr);
+	// Save data and save slots. Saving works on any machine; loading runs on the authority only.
 
-	/** Dispatches the queue to the events, in passes, unless a flush is already running. */
-	void FlushEvents();
+public:
+	/** The record of this component: need values and maxima, timed and permanent effects, custom effects, death, offset. */
+	UFUNCTION(BlueprintCallable, BlueprintPure, Category = "Pellmoor Needs|Save")
+	FPellmoorNeedsSaveData GetSaveData() const;
 
-	void DispatchEvent(const FPellmoorNeedsPendingEvent& Event);
+	/** Writes GetSaveData to the slot; false for an unsafe slot name or when the engine does not write it. */
+	UFUNCTION(BlueprintCallable, Category = "Pellmoor Needs|Save")
+	bool SaveToSlot(const FString& SlotName, int32 UserIndex);
+
+	/** Applies the record in the slot; false for an unsafe name, a missing or damaged slot, or another save class. */
+	UFUNCTION(BlueprintCallable, Category = "Pellmoor Needs|Save")
+	bool LoadFromSlot(const FString& SlotName, int32 UserIndex);
+
+	/**
+	 * Applies a record: revival or death, custom effects, offset, need maxima and values, the timed and permanent
+	 * effects. Values that are not finite and effects that could never end are refused; stacks are kept to the cap.
+	 */
+	UFUNCTION(BlueprintCallable, Category = "Pellmoor Needs|Save")
+	bool LoadSaveData(const FPellmoorNeedsSaveData& Data);
+
+private:
+	/** Maxima, then values, of the needs the record names; a dead component keeps its health value. */
+	void ApplySavedNeeds(const TArray<FPellmoorNeedsSaveEntry>& SavedNeeds);
+
+	/** Drops the running effects no condition holds, then re-adds the saved ones. */
+	void ApplySavedEffects(const TArray<FPellmoorNeedsEffectSaveEntry>& SavedEffects);
+
+	/** Re-adds one saved effect in place of any running one of its id, unless it is refused. */
+	void ApplySavedEffect(const FPellmoorNeedsEffectSaveEntry& Saved);
+
+	// HUD
+
+public:
+	/** Create the HUD for the local player. */
+	UPROPERTY(EditAnywhere, BlueprintReadOnly, Category = "Pellmoor Needs|HUD")
+	bool bCreateHUD = true;
+
+	/** Z-order of the HUD on the player's screen. */
+	UPROPERTY(EditAnywhere, BlueprintReadOnly, Category = "Pellmoor Needs|HUD")
+	int32 HUDZOrder = 5;
+
+private:
+	/** Local player for whom the HUD was made. */
+	TWeakObjectPtr<APlayerController> HUDPlayerController;
+
+	bool bHUDVisible = true;
 };

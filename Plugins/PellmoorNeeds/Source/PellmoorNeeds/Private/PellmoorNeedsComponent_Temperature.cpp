@@ -1,0 +1,70 @@
+#include "PellmoorNeedsComponent.h"
+#include "PellmoorNeedsLimits.h"
+#include "PellmoorNeedsSettings.h"
+
+namespace
+{
+	constexpr float TemperatureSamplePeriod = 0.25f;
+	/** The replicated environment temperature moves in steps of at least this. */
+	constexpr float NetTemperatureStep = 0.1f;
+}
+
+void UPellmoorNeedsComponent::SeedEnvironmentTemperature(const UPellmoorNeedsSettings& Settings, bool bAuthority)
+{
+	const FPellmoorNeedsDefinition* FirstTemperature = NeedList.FindByPredicate(
+		[](const FPellmoorNeedsDefinition& Need) { return Need.Type == EPellmoorNeedsType::Temperature; });
+	LocalEnvironmentTemperature = FirstTemperature ? FirstTemperature->Value : Settings.AmbientTemperature;
+	if (bAuthority)
+	{
+		NetEnvironmentTemperature = LocalEnvironmentTemperature;
+	}
+}
+
+void UPellmoorNeedsComponent::SampleEnvironmentTemperature(float DeltaTime)
+{
+	TemperatureTimer += DeltaTime;
+	if (TemperatureTimer < TemperatureSamplePeriod)
+	{
+		return;
+	}
+	TemperatureTimer = 0.f;
+	TemperatureEffects.Reset();
+
+	float Temperature = UPellmoorNeedsSettings::Get()->AmbientTemperature;
+	// Sampling the world's temperature subsystem at the owner pawn's location goes here; it also reports the
+	// status effects of heat sources and volumes into TemperatureEffects.
+	Temperature += TemperatureOffset;
+	if (!FMath::IsFinite(Temperature))
+	{
+		return;
+	}
+	LocalEnvironmentTemperature = Temperature;
+	if (FMath::Abs(NetEnvironmentTemperature - Temperature) >= NetTemperatureStep)
+	{
+		NetEnvironmentTemperature = Temperature;
+	}
+}
+
+void UPellmoorNeedsComponent::SetTemperatureOffset(float NewOffset)
+{
+	if (!PassesAuthorityGuard(TEXT("SetTemperatureOffset")) || !FMath::IsFinite(NewOffset))
+	{
+		return;
+	}
+	TemperatureOffset = NewOffset;
+	TemperatureTimer = PellmoorNeedsLimits::SampleAtOnce;
+}
+
+float UPellmoorNeedsComponent::GetEnvironmentTemperature() const
+{
+	return NetEnvironmentTemperature;
+}
+
+float UPellmoorNeedsComponent::StepTemperatureNeed(const FPellmoorNeedsDefinition& Need, const FPellmoorNeedsRuntimeState& State, float Minutes) const
+{
+	const float Environment = LocalEnvironmentTemperature;
+	const float Adapt = Need.AdaptPerMinute * Minutes;
+	float Value = Need.Value;
+	Value = Environment > Value ? FMath::Min(Value + Adapt, Environment) : FMath::Max(Value - Adapt, Environment);
+	return Value + (State.TemperatureShift + State.RegenBonus - State.Drain) * Minutes;
+}
