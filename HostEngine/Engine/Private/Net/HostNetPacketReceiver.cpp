@@ -7,6 +7,7 @@
 #include "Engine/NetDriver.h"
 #include "Engine/World.h"
 #include "GameFramework/PlayerController.h"
+#include "Net/HostNetActorOf.h"
 #include "Net/HostNetMessage.h"
 #include "Net/HostNetObjectResolvers.h"
 #include "UObject/UnrealType.h"
@@ -46,16 +47,6 @@ namespace
 	bool IsActorEntry(const FHostReceivedObject* Entry, uint32 NetId)
 	{
 		return Entry != nullptr && Entry->ActorNetId == NetId;
-	}
-
-	AActor* GetActorOf(UObject* Object)
-	{
-		if (AActor* Actor = Cast<AActor>(Object))
-		{
-			return Actor;
-		}
-		const UActorComponent* Component = Cast<UActorComponent>(Object);
-		return Component != nullptr ? Component->GetOwner() : nullptr;
 	}
 }
 
@@ -445,7 +436,7 @@ bool FHostNetPacketReceiver::ReadCall(FHostNetReader& Reader, FPass& Pass)
 	{
 		return true;
 	}
-	if (!bFromServer && Driver.GetOwningConnection(GetActorOf(Target)) != &Connection)
+	if (!bFromServer && Driver.GetOwningConnection(HostNet::GetActorOf(Target)) != &Connection)
 	{
 		return true;
 	}
