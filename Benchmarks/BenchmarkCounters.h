@@ -14,6 +14,21 @@ namespace PellmoorBenchmarkCounters
 	// Number of texels the run writes per iteration; the plain fill of as many texels is its yardstick.
 	inline constexpr const char* Texels = "Texels";
 
+	// Bytes of the slot file the run writes per iteration; one plain write of as many bytes, flushed to the disk, is
+	// its yardstick.
+	inline constexpr const char* SlotWriteBytes = "SlotWriteBytes";
+
+	// Bytes of the slot file the run reads per iteration; one plain read of as many bytes is its yardstick.
+	inline constexpr const char* SlotReadBytes = "SlotReadBytes";
+
+	// The floor runs of the slot runs: they measure the default character's slot, so its size is not in their names.
+	inline constexpr const char* SlotWriteFloorRunName = "BM_SlotFileWriteFloor/1";
+	inline constexpr const char* SlotReadFloorRunName = "BM_SlotFileReadFloor";
+
+	// Number of pixels of the frame the run draws per iteration; the plain fill of a frame of as many pixels is its
+	// yardstick.
+	inline constexpr const char* FramePixels = "FramePixels";
+
 	// Name of the floor loop run that advances Count floats.
 	inline std::string FloorRunName(long long Count)
 	{
@@ -25,4 +40,8 @@ namespace PellmoorBenchmarkCounters
 	{
 		return "BM_TexelFillFloor/" + std::to_string(Count);
 	}
+
+
+	// Prefix of the floor runs that fill a whole frame; a run with FramePixels is compared with the one of as many.
+	inline constexpr const char* FrameFloorRunPrefix = "BM_FrameFillFloor/";
 }

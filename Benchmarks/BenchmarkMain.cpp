@@ -37,7 +37,14 @@ namespace
 				Result.Nanoseconds = Entry.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(Entry.time_unit) * 1e9;
 				Result.Floats = CounterOf(Entry, PellmoorBenchmarkCounters::Floats);
 				Result.Texels = CounterOf(Entry, PellmoorBenchmarkCounters::Texels);
+				Result.SlotWriteBytes = CounterOf(Entry, PellmoorBenchmarkCounters::SlotWriteBytes);
+				Result.SlotReadBytes = CounterOf(Entry, PellmoorBenchmarkCounters::SlotReadBytes);
 				Result.AllocsPerTick = CounterOf(Entry, PellmoorBenchmarkCounters::AllocsPerTick);
+				Result.FramePixels = CounterOf(Entry, PellmoorBenchmarkCounters::FramePixels);
+				if (Result.FramePixels > 0.0 && Result.Name.rfind(PellmoorBenchmarkCounters::FrameFloorRunPrefix, 0) == 0)
+				{
+					FrameFloorNames[static_cast<long long>(Result.FramePixels)] = Result.Name;
+				}
 				FloorNanoseconds[Result.Name] = Result.Nanoseconds;
 				Results.push_back(Result);
 			}
@@ -73,11 +80,14 @@ namespace
 			double Nanoseconds = 0.0;
 			double Floats = 0.0;
 			double Texels = 0.0;
+			double SlotWriteBytes = 0.0;
+			double SlotReadBytes = 0.0;
 			double AllocsPerTick = -1.0;
+			double FramePixels = -1.0;
 		};
 
-		/** The floor run of as many floats, or of as many texels; empty for a run that names neither. */
-		static std::string FloorRunNameOf(const FResult& Result)
+		/** The floor run of as many floats, texels, slot bytes or frame pixels; empty for a run that names none. */
+		std::string FloorRunNameOf(const FResult& Result) const
 		{
 			if (Result.Floats > 0.0)
 			{
@@ -87,7 +97,16 @@ namespace
 			{
 				return PellmoorBenchmarkCounters::TexelFloorRunName(static_cast<long long>(Result.Texels));
 			}
-			return std::string();
+			if (Result.SlotWriteBytes > 0.0)
+			{
+				return PellmoorBenchmarkCounters::SlotWriteFloorRunName;
+			}
+			if (Result.SlotReadBytes > 0.0)
+			{
+				return PellmoorBenchmarkCounters::SlotReadFloorRunName;
+			}
+			const auto FrameFloor = FrameFloorNames.find(static_cast<long long>(Result.FramePixels));
+			return FrameFloor != FrameFloorNames.end() ? FrameFloor->second : std::string();
 		}
 
 		/** The run itself, or with repetitions their median. */
@@ -119,6 +138,7 @@ namespace
 
 		std::vector<FResult> Results;
 		std::map<std::string, double> FloorNanoseconds;
+		std::map<long long, std::string> FrameFloorNames;
 	};
 
 	/** Interning a name never seen allocates inside the engine's Core library: the counter must see it. */

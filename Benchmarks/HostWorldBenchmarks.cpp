@@ -1,11 +1,11 @@
 #include <benchmark/benchmark.h>
 
 #include "BenchmarkCounters.h"
-#include "CoreMinimal.h"
 #include "Components/CapsuleComponent.h"
+#include "CoreMinimal.h"
+#include "FrameLoop.h"
 #include "GameFramework/Character.h"
 #include "HostTesting/HostTestWorld.h"
-#include "SteadyFrames.h"
 
 namespace
 {
@@ -34,8 +34,8 @@ namespace
 				Character->GetCapsuleComponent()->UnregisterComponent();
 			}
 		}
-		const auto Frame = [&World] { World.Step(PellmoorSteadyFrames::FrameTime); };
-		const double Allocations = PellmoorSteadyFrames::AllocationsPerFrame(Frame);
+		const auto Frame = [&World] { World.Step(PellmoorFrameLoop::FrameTime); };
+		const double Allocations = PellmoorFrameLoop::AllocationsPerFrame(Frame);
 		for (auto _ : State)
 		{
 			Frame();

@@ -1,17 +1,16 @@
 #include <benchmark/benchmark.h>
 
-#include "AllocationCounter.h"
-#include "BenchmarkCounters.h"
-#include "SteadyFrames.h"
 #include "CoreMinimal.h"
+#include "FrameLoop.h"
 #include "GameFramework/Pawn.h"
 #include "HostTesting/HostTestWorld.h"
 #include "PellmoorNeedsComponent.h"
 
 namespace
 {
-	// Ten minutes at 60 Hz: the needs fall, but none empties, so each frame stays the work of a living character.
-	constexpr int ResetPeriod = 36000;
+	using PellmoorFrameLoop::FrameTime;
+	using PellmoorFrameLoop::RunFrames;
+
 	// Timed effects that outlast any run, so that their expiry is tested every tick but never happens.
 	constexpr float Forever = 1.0e7f;
 	constexpr int CustomNeedCount = 15;
@@ -74,33 +73,11 @@ namespace
 		}
 	}
 
-	/** The timed loop: one frame per iteration, the needs reset (untimed) before any of them can empty. */
-	template <typename FrameFunction, typename ResetFunction>
-	void RunFrames(benchmark::State& State, int Floats, FrameFunction&& Frame, ResetFunction&& Reset)
-	{
-		const double Allocations = PellmoorSteadyFrames::AllocationsPerFrame(Frame);
-		Reset();
-		int SinceReset = 0;
-		for (auto _ : State)
-		{
-			Frame();
-			if (++SinceReset == ResetPeriod)
-			{
-				State.PauseTiming();
-				Reset();
-				SinceReset = 0;
-				State.ResumeTiming();
-			}
-		}
-		State.counters[PellmoorBenchmarkCounters::Floats] = Floats;
-		State.counters[PellmoorBenchmarkCounters::AllocsPerTick] = Allocations;
-	}
-
 	void RunServerTicks(benchmark::State& State, UPellmoorNeedsComponent& Needs)
 	{
 		const int Floats = Needs.GetNeeds().Num();
 		RunFrames(State, Floats,
-			[&Needs] { Needs.TickComponent(PellmoorSteadyFrames::FrameTime, LEVELTICK_All, &Needs.PrimaryComponentTick); },
+			[&Needs] { Needs.TickComponent(FrameTime, LEVELTICK_All, &Needs.PrimaryComponentTick); },
 			[&Needs] { Needs.ResetNeeds(); });
 	}
 
@@ -142,7 +119,7 @@ namespace
 			Characters.Add(SpawnCharacter(World));
 		}
 		RunFrames(State, CharacterCount * Characters[0]->GetNeeds().Num(),
-			[&World] { World.Step(PellmoorSteadyFrames::FrameTime); },
+			[&World] { World.Step(FrameTime); },
 			[&Characters]
 			{
 				for (UPellmoorNeedsComponent* Needs : Characters)

@@ -124,6 +124,11 @@ FSettingsRestorer::FSettingsRestorer()
 	Features = Current.Features;
 	DefaultNeeds = Current.DefaultNeeds;
 	AmbientTemperature = Current.AmbientTemperature;
+	bUseDayNightCycle = Current.bUseDayNightCycle;
+	DayLengthMinutes = Current.DayLengthMinutes;
+	StartTimeOfDay = Current.StartTimeOfDay;
+	NightTemperatureDrop = Current.NightTemperatureDrop;
+	DayNightCurve = Current.DayNightCurve;
 }
 
 FSettingsRestorer::~FSettingsRestorer()
@@ -133,6 +138,11 @@ FSettingsRestorer::~FSettingsRestorer()
 	Current.Features = Features;
 	Current.DefaultNeeds = DefaultNeeds;
 	Current.AmbientTemperature = AmbientTemperature;
+	Current.bUseDayNightCycle = bUseDayNightCycle;
+	Current.DayLengthMinutes = DayLengthMinutes;
+	Current.StartTimeOfDay = StartTimeOfDay;
+	Current.NightTemperatureDrop = NightTemperatureDrop;
+	Current.DayNightCurve = DayNightCurve;
 }
 
 UPellmoorNeedsSettings& FSettingsRestorer::Mutable()
@@ -148,6 +158,19 @@ FPellmoorNeedsDefinition MakeNeed(const char* Name, float Min, float Max, float 
 	Need.MaxValue = Max;
 	Need.StartValue = Start;
 	return Need;
+}
+
+TArray<FPellmoorNeedsDefinition> StillDefaultNeeds()
+{
+	TArray<FPellmoorNeedsDefinition> Defaults;
+	for (const char* Name : {"Health", "Stamina", "Hunger", "Thirst"})
+	{
+		FPellmoorNeedsDefinition Need = DefaultNeed(Name);
+		Need.DecayPerMinute = 0.f;
+		Need.RegenPerMinute = 0.f;
+		Defaults.Add(Need);
+	}
+	return Defaults;
 }
 
 FPellmoorNeedsDefinition DefaultNeed(const char* Name)

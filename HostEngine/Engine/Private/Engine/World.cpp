@@ -484,12 +484,13 @@ void UWorld::GetRegisteredPrimitives(TArray<UPrimitiveComponent*>& OutPrimitives
 		{
 			continue;
 		}
-		for (UActorComponent* Component : Actor->GetComponents())
+		// Straight from the owned set: a component list per actor would cost an allocation per actor and frame.
+		for (UActorComponent* Owned : Actor->GetComponents())
 		{
-			UPrimitiveComponent* Primitive = Cast<UPrimitiveComponent>(Component);
-			if (IsValid(Primitive) && Primitive->IsRegistered())
+			UPrimitiveComponent* Component = Cast<UPrimitiveComponent>(Owned);
+			if (IsValid(Component) && Component->IsRegistered())
 			{
-				OutPrimitives.Add(Primitive);
+				OutPrimitives.Add(Component);
 			}
 		}
 	}
