@@ -57,7 +57,8 @@ namespace
 			for (const FResult& Result : Results)
 			{
 				const std::string FloorName = FloorRunNameOf(Result);
-				if (FloorName.empty() || FloorName == Result.Name || IsFairFloor(Result.Name))
+				const bool bNothingToShow = FloorName.empty() && Result.AllocsPerTick < 0.0;
+				if (bNothingToShow || FloorName == Result.Name || IsFairFloor(Result.Name))
 				{
 					continue;
 				}
