@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include "CoreMinimal.h"
+#include "Components/SceneComponent.h"
 #include "FrameLoop.h"
 #include "GameFramework/Pawn.h"
 #include "HostTesting/HostTestWorld.h"
@@ -184,14 +185,15 @@ namespace
 		RunFrames(State, 0, [&World] { World.Step(FrameTime); }, [] {});
 	}
 
-	// The same world as BM_WorldFrame_ThousandCharacters, each pawn carrying a ticking component that does nothing.
+	// The same world as BM_WorldFrame_ThousandCharacters, each pawn carrying a ticking component that does nothing (a
+	// scene component of its own, attached to nothing: the base tick, and no shape for the overlap update).
 	void BM_WorldFrame_ThousandIdleComponents(benchmark::State& State)
 	{
 		FHostTestWorld World(ServerWorldOptions());
 		for (int Index = 0; Index < PellmoorBenchmarkCounters::WorldCharacters; ++Index)
 		{
 			APawn* Pawn = World.Spawn<APawn>();
-			UActorComponent* Idle = NewObject<UActorComponent>(Pawn);
+			USceneComponent* Idle = NewObject<USceneComponent>(Pawn);
 			Idle->PrimaryComponentTick.bCanEverTick = true;
 			Idle->RegisterComponent();
 		}
