@@ -3,6 +3,7 @@
 #include "AllocationCounter.h"
 #include "BenchmarkCounters.h"
 #include "CoreMinimal.h"
+#include "Example/PellmoorNeedsExampleConsumable.h"
 #include "GameFramework/Pawn.h"
 #include "HostTesting/HostTestWorld.h"
 #include "PellmoorNeedsComponent.h"
@@ -151,10 +152,14 @@ namespace
 		RunServerTicks(State, *Needs);
 	}
 
-	void BM_WorldFrame_ThousandCharacters(benchmark::State& State)
+	constexpr int CharacterCount = 1000;
+	constexpr int ConsumableCount = 100;
+
+	/** The frames of a world with 1,000 characters, after Populate has placed whatever else the run needs. */
+	void RunThousandCharacterFrames(benchmark::State& State, const FHostTestWorldOptions& Options, TFunctionRef<void(FHostTestWorld&)> Populate)
 	{
-		constexpr int CharacterCount = 1000;
-		FHostTestWorld World(ServerWorldOptions());
+		FHostTestWorld World(Options);
+		Populate(World);
 		TArray<UPellmoorNeedsComponent*> Characters;
 		for (int Index = 0; Index < CharacterCount; ++Index)
 		{
@@ -170,9 +175,38 @@ namespace
 				}
 			});
 	}
+
+	/** A grid of consumables away from the characters, so that none is taken while the frames run. */
+	void PlaceConsumables(FHostTestWorld& World)
+	{
+		for (int Index = 0; Index < ConsumableCount; ++Index)
+		{
+			World.Spawn<APellmoorNeedsExampleConsumable>(FVector(2000.f + 200.f * static_cast<float>(Index % 10), 200.f * static_cast<float>(Index / 10), 0.f));
+		}
+	}
+
+	void BM_WorldFrame_ThousandCharacters(benchmark::State& State)
+	{
+		RunThousandCharacterFrames(State, ServerWorldOptions(), [](FHostTestWorld&) {});
+	}
+
+	void BM_WorldFrame_ThousandCharactersHundredConsumables(benchmark::State& State)
+	{
+		RunThousandCharacterFrames(State, ServerWorldOptions(), PlaceConsumables);
+	}
+
+	/** A standalone world, where the consumables bob and spin. */
+	void BM_WorldFrame_Standalone_ThousandCharactersHundredConsumables(benchmark::State& State)
+	{
+		FHostTestWorldOptions Options;
+		Options.NetMode = NM_Standalone;
+		RunThousandCharacterFrames(State, Options, PlaceConsumables);
+	}
 }
 
 BENCHMARK(BM_ServerTick_DefaultNeeds);
 BENCHMARK(BM_ServerTick_DefaultNeedsThreeEffects);
 BENCHMARK(BM_ServerTick_TwentyNeedsTenEffects);
 BENCHMARK(BM_WorldFrame_ThousandCharacters)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_WorldFrame_ThousandCharactersHundredConsumables)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_WorldFrame_Standalone_ThousandCharactersHundredConsumables)->Unit(benchmark::kMicrosecond);
