@@ -1,21 +1,17 @@
 #include <benchmark/benchmark.h>
 
-#include "AllocationCounter.h"
-#include "BenchmarkCounters.h"
 #include "CoreMinimal.h"
 #include "Example/PellmoorNeedsExampleConsumable.h"
+#include "FrameLoop.h"
 #include "GameFramework/Pawn.h"
 #include "HostTesting/HostTestWorld.h"
 #include "PellmoorNeedsComponent.h"
 
 namespace
 {
-	constexpr float FrameTime = 1.f / 60.f;
-	constexpr int WarmUpFrames = 120;
-	// Ten seconds: every timer of the tick (sample, forced send, clock publication) fires within it.
-	constexpr int MeasuredFrames = 600;
-	// Ten minutes at 60 Hz: the needs fall, but none empties, so each frame stays the work of a living character.
-	constexpr int ResetPeriod = 36000;
+	using PellmoorFrameLoop::FrameTime;
+	using PellmoorFrameLoop::RunFrames;
+
 	// Timed effects that outlast any run, so that their expiry is tested every tick but never happens.
 	constexpr float Forever = 1.0e7f;
 	constexpr int CustomNeedCount = 15;
@@ -76,44 +72,6 @@ namespace
 			Effect.Modifiers.Add(Down);
 			Needs.StatusEffects.Add(Effect);
 		}
-	}
-
-	/** Runs frames until the state is steady, then counts the allocations of MeasuredFrames more. */
-	template <typename FrameFunction>
-	double AllocationsPerFrame(FrameFunction&& Frame)
-	{
-		for (int Index = 0; Index < WarmUpFrames; ++Index)
-		{
-			Frame();
-		}
-		const uint64_t Before = PellmoorAllocations::Count();
-		for (int Index = 0; Index < MeasuredFrames; ++Index)
-		{
-			Frame();
-		}
-		return static_cast<double>(PellmoorAllocations::Count() - Before) / MeasuredFrames;
-	}
-
-	/** The timed loop: one frame per iteration, the needs reset (untimed) before any of them can empty. */
-	template <typename FrameFunction, typename ResetFunction>
-	void RunFrames(benchmark::State& State, int Floats, FrameFunction&& Frame, ResetFunction&& Reset)
-	{
-		const double Allocations = AllocationsPerFrame(Frame);
-		Reset();
-		int SinceReset = 0;
-		for (auto _ : State)
-		{
-			Frame();
-			if (++SinceReset == ResetPeriod)
-			{
-				State.PauseTiming();
-				Reset();
-				SinceReset = 0;
-				State.ResumeTiming();
-			}
-		}
-		State.counters[PellmoorBenchmarkCounters::Floats] = Floats;
-		State.counters[PellmoorBenchmarkCounters::AllocsPerTick] = Allocations;
 	}
 
 	void RunServerTicks(benchmark::State& State, UPellmoorNeedsComponent& Needs)

@@ -124,6 +124,11 @@ FSettingsRestorer::FSettingsRestorer()
 	Features = Current.Features;
 	DefaultNeeds = Current.DefaultNeeds;
 	AmbientTemperature = Current.AmbientTemperature;
+	bUseDayNightCycle = Current.bUseDayNightCycle;
+	DayLengthMinutes = Current.DayLengthMinutes;
+	StartTimeOfDay = Current.StartTimeOfDay;
+	NightTemperatureDrop = Current.NightTemperatureDrop;
+	DayNightCurve = Current.DayNightCurve;
 }
 
 FSettingsRestorer::~FSettingsRestorer()
@@ -133,6 +138,11 @@ FSettingsRestorer::~FSettingsRestorer()
 	Current.Features = Features;
 	Current.DefaultNeeds = DefaultNeeds;
 	Current.AmbientTemperature = AmbientTemperature;
+	Current.bUseDayNightCycle = bUseDayNightCycle;
+	Current.DayLengthMinutes = DayLengthMinutes;
+	Current.StartTimeOfDay = StartTimeOfDay;
+	Current.NightTemperatureDrop = NightTemperatureDrop;
+	Current.DayNightCurve = DayNightCurve;
 }
 
 UPellmoorNeedsSettings& FSettingsRestorer::Mutable()

@@ -73,6 +73,11 @@ private:
 	FPellmoorNeedsFeatures Features;
 	TArray<FPellmoorNeedsDefinition> DefaultNeeds;
 	float AmbientTemperature = 0.f;
+	bool bUseDayNightCycle = false;
+	float DayLengthMinutes = 0.f;
+	float StartTimeOfDay = 0.f;
+	float NightTemperatureDrop = 0.f;
+	TSoftObjectPtr<UCurveFloat> DayNightCurve;
 };
 
 /** A need with the record's defaults and the given name, range and start value. */

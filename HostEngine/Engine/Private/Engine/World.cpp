@@ -481,9 +481,10 @@ void UWorld::GetRegisteredPrimitives(TArray<UPrimitiveComponent*>& OutPrimitives
 		{
 			continue;
 		}
-		TInlineComponentArray<UPrimitiveComponent*> Components(Actor);
-		for (UPrimitiveComponent* Component : Components)
+		// Straight from the owned set: a component list per actor would cost an allocation per actor and frame.
+		for (UActorComponent* Owned : Actor->GetComponents())
 		{
+			UPrimitiveComponent* Component = Cast<UPrimitiveComponent>(Owned);
 			if (IsValid(Component) && Component->IsRegistered())
 			{
 				OutPrimitives.Add(Component);
@@ -494,7 +495,10 @@ void UWorld::GetRegisteredPrimitives(TArray<UPrimitiveComponent*>& OutPrimitives
 
 void UWorld::UpdateAllOverlaps()
 {
-	TArray<UPrimitiveComponent*> Primitives;
+	// The lists are borrowed from the world so that frames after the first allocate nothing; a handler that starts
+	// another pass finds them taken and works on lists of its own.
+	TArray<UPrimitiveComponent*> Primitives = MoveTemp(OverlapPrimitives);
+	TArray<UPrimitiveComponent*> Current = MoveTemp(OverlapCurrent);
 	GetRegisteredPrimitives(Primitives);
 	for (UPrimitiveComponent* Primitive : Primitives)
 	{
@@ -502,7 +506,6 @@ void UWorld::UpdateAllOverlaps()
 		{
 			continue;
 		}
-		TArray<UPrimitiveComponent*> Current;
 		Primitive->GetOverlappingComponents(Current);
 		for (UPrimitiveComponent* Other : Current)
 		{
@@ -529,4 +532,8 @@ void UWorld::UpdateAllOverlaps()
 			}
 		}
 	}
+	Primitives.Reset();
+	Current.Reset();
+	OverlapPrimitives = MoveTemp(Primitives);
+	OverlapCurrent = MoveTemp(Current);
 }

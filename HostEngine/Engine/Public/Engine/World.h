@@ -222,6 +222,9 @@ private:
 
 	TArray<TWeakObjectPtr<AController>> Controllers;
 	TArray<TWeakObjectPtr<APlayerController>> PlayerControllers;
+	// Working lists of the overlap pass, kept between frames.
+	TArray<UPrimitiveComponent*> OverlapPrimitives;
+	TArray<UPrimitiveComponent*> OverlapCurrent;
 	FSubsystemCollection<UWorldSubsystem> SubsystemCollection;
 	FTimerManager* TimerManager = nullptr;
 	FHostTickScheduler* TickScheduler = nullptr;

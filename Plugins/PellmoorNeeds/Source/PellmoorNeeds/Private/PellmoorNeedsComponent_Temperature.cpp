@@ -1,6 +1,8 @@
 #include "PellmoorNeedsComponent.h"
+#include "GameFramework/Pawn.h"
 #include "PellmoorNeedsLimits.h"
 #include "PellmoorNeedsSettings.h"
+#include "PellmoorTemperatureSubsystem.h"
 
 namespace
 {
@@ -30,10 +32,7 @@ void UPellmoorNeedsComponent::SampleEnvironmentTemperature(float DeltaTime)
 	TemperatureTimer = 0.f;
 	TemperatureEffects.Reset();
 
-	float Temperature = UPellmoorNeedsSettings::Get()->AmbientTemperature;
-	// Sampling the world's temperature subsystem at the owner pawn's location goes here; it also reports the
-	// status effects of heat sources and volumes into TemperatureEffects.
-	Temperature += TemperatureOffset;
+	const float Temperature = SampleWorldTemperature() + TemperatureOffset;
 	if (!FMath::IsFinite(Temperature))
 	{
 		return;
@@ -43,6 +42,23 @@ void UPellmoorNeedsComponent::SampleEnvironmentTemperature(float DeltaTime)
 	{
 		NetEnvironmentTemperature = Temperature;
 	}
+}
+
+float UPellmoorNeedsComponent::SampleWorldTemperature()
+{
+	const UPellmoorTemperatureSubsystem* Subsystem = UPellmoorTemperatureSubsystem::Get(this);
+	if (Subsystem == nullptr)
+	{
+		return UPellmoorNeedsSettings::Get()->AmbientTemperature;
+	}
+	const AActor* Sampled = GetOwnerPawn();
+	if (Sampled == nullptr)
+	{
+		Sampled = GetOwner();
+	}
+	return Sampled != nullptr
+		? Subsystem->GetTemperatureAndEffectsAtLocation(Sampled->GetActorLocation(), &TemperatureEffects)
+		: Subsystem->GetAmbientTemperature();
 }
 
 void UPellmoorNeedsComponent::SetTemperatureOffset(float NewOffset)

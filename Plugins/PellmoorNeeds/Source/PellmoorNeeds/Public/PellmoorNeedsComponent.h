@@ -626,6 +626,12 @@ private:
 
 	void SampleEnvironmentTemperature(float DeltaTime);
 
+	/**
+	 * The world's temperature at the owner pawn (or the owner), its status effects added to TemperatureEffects;
+	 * the project's ambient temperature in worlds without a temperature subsystem.
+	 */
+	float SampleWorldTemperature();
+
 	/** A temperature need's next value: drifts towards the environment by at most its adaptation rate, then shifts. */
 	float StepTemperatureNeed(const FPellmoorNeedsDefinition& Need, const FPellmoorNeedsRuntimeState& State, float Minutes) const;
 
