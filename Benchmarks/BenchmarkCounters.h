@@ -14,6 +14,17 @@ namespace PellmoorBenchmarkCounters
 	// Number of texels the run writes per iteration; the plain fill of as many texels is its yardstick.
 	inline constexpr const char* Texels = "Texels";
 
+	// Bytes of the slot file the run writes per iteration; one plain write of as many bytes, flushed to the disk, is
+	// its yardstick.
+	inline constexpr const char* SlotWriteBytes = "SlotWriteBytes";
+
+	// Bytes of the slot file the run reads per iteration; one plain read of as many bytes is its yardstick.
+	inline constexpr const char* SlotReadBytes = "SlotReadBytes";
+
+	// The floor runs of the slot runs: they measure the default character's slot, so its size is not in their names.
+	inline constexpr const char* SlotWriteFloorRunName = "BM_SlotFileWriteFloor/1";
+	inline constexpr const char* SlotReadFloorRunName = "BM_SlotFileReadFloor";
+
 	// Number of pixels of the frame the run draws per iteration; the plain fill of a frame of as many pixels is its
 	// yardstick.
 	inline constexpr const char* FramePixels = "FramePixels";

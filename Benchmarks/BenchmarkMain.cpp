@@ -37,6 +37,8 @@ namespace
 				Result.Nanoseconds = Entry.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(Entry.time_unit) * 1e9;
 				Result.Floats = CounterOf(Entry, PellmoorBenchmarkCounters::Floats);
 				Result.Texels = CounterOf(Entry, PellmoorBenchmarkCounters::Texels);
+				Result.SlotWriteBytes = CounterOf(Entry, PellmoorBenchmarkCounters::SlotWriteBytes);
+				Result.SlotReadBytes = CounterOf(Entry, PellmoorBenchmarkCounters::SlotReadBytes);
 				Result.AllocsPerTick = CounterOf(Entry, PellmoorBenchmarkCounters::AllocsPerTick);
 				Result.FramePixels = CounterOf(Entry, PellmoorBenchmarkCounters::FramePixels);
 				if (Result.FramePixels > 0.0 && Result.Name.rfind(PellmoorBenchmarkCounters::FrameFloorRunPrefix, 0) == 0)
@@ -55,7 +57,8 @@ namespace
 			for (const FResult& Result : Results)
 			{
 				const std::string FloorName = FloorRunNameOf(Result);
-				if (FloorName.empty() || FloorName == Result.Name)
+				const bool bNothingToShow = FloorName.empty() && Result.AllocsPerTick < 0.0;
+				if (bNothingToShow || FloorName == Result.Name)
 				{
 					continue;
 				}
@@ -77,11 +80,13 @@ namespace
 			double Nanoseconds = 0.0;
 			double Floats = 0.0;
 			double Texels = 0.0;
+			double SlotWriteBytes = 0.0;
+			double SlotReadBytes = 0.0;
 			double AllocsPerTick = -1.0;
 			double FramePixels = -1.0;
 		};
 
-		/** The floor run of as many floats, texels or frame pixels; empty for a run that names none. */
+		/** The floor run of as many floats, texels, slot bytes or frame pixels; empty for a run that names none. */
 		std::string FloorRunNameOf(const FResult& Result) const
 		{
 			if (Result.Floats > 0.0)
@@ -91,6 +96,14 @@ namespace
 			if (Result.Texels > 0.0)
 			{
 				return PellmoorBenchmarkCounters::TexelFloorRunName(static_cast<long long>(Result.Texels));
+			}
+			if (Result.SlotWriteBytes > 0.0)
+			{
+				return PellmoorBenchmarkCounters::SlotWriteFloorRunName;
+			}
+			if (Result.SlotReadBytes > 0.0)
+			{
+				return PellmoorBenchmarkCounters::SlotReadFloorRunName;
 			}
 			const auto FrameFloor = FrameFloorNames.find(static_cast<long long>(Result.FramePixels));
 			return FrameFloor != FrameFloorNames.end() ? FrameFloor->second : std::string();

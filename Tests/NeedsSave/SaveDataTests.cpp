@@ -1,5 +1,7 @@
 #include "NeedsSaveTestSupport.h"
 
+#include "HostTesting/HostLogCapture.h"
+
 using namespace NeedsSaveTest;
 
 class NeedsSaveData : public FNeedsSaveTest
@@ -140,8 +142,11 @@ TEST_F(NeedsSaveData, SavedStacksAreKeptToTheCap)
 		UPellmoorNeedsComponent* Needs = BuildSaveFixture();
 		FPellmoorNeedsSaveData Data;
 		Data.StatusEffects = {SavedEffect(Case.Id, 10.f, 30.f, Case.Saved)};
+		const FHostLogCapture Log;
 		ASSERT_TRUE(Needs->LoadSaveData(Data));
 		EXPECT_EQ(Needs->GetStatusEffectStacks(FName(Case.Id)), Case.Loaded);
+		// Only a count beyond the cap is a fault worth a warning; one below 1 is the record's documented clamp.
+		EXPECT_EQ(Log.Warnings(FName(TEXT("LogPellmoorNeeds")), TEXT("stacks")).Num(), Case.Saved > Case.Loaded ? 1 : 0);
 		Needs->AddStatusEffect(FName(Case.Id), 0.f, 1);
 		EXPECT_GE(Needs->GetStatusEffectStacks(FName(Case.Id)), 1);
 		EXPECT_LE(Needs->GetStatusEffectStacks(FName(Case.Id)), 3);

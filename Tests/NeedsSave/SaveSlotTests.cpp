@@ -2,6 +2,7 @@
 #include "SaveGameTestSupport.h"
 #include "SaveProbes.h"
 
+#include "HostTesting/HostLogCapture.h"
 #include "Kismet/GameplayStatics.h"
 #include "PellmoorNeedsSaveGame.h"
 #include "SaveGame/HostSaveGameStore.h"
@@ -201,10 +202,13 @@ TEST_F(NeedsSaveSlot, UnsafeSlotNamesAreRefusedBothWays)
 	for (const TCHAR* Name : Names)
 	{
 		SCOPED_TRACE(Name);
+		const FHostLogCapture Said;
 		EXPECT_FALSE(Needs->SaveToSlot(Name, 0));
 		EXPECT_FALSE(Needs->LoadFromSlot(Name, 0));
-		// Both engines refuse the same names: the host store does too.
+		// Both engines refuse the same names: the host store does too, but the component asks it nothing.
 		EXPECT_FALSE(FHostSaveGameStore::IsValidSlotName(Name));
+		EXPECT_EQ(Said.Warnings(FName(TEXT("LogPellmoorNeeds")), *FString::Printf(TEXT("\"%s\""), Name)).Num(), 2);
+		EXPECT_TRUE(Said.Warnings(FName(TEXT("LogHostSaveGame"))).IsEmpty());
 	}
 	EXPECT_TRUE(Log.Events().IsEmpty());
 	TArray<FString> Files;

@@ -1,6 +1,7 @@
 #include "SaveGameTestSupport.h"
 #include "SaveProbes.h"
 
+#include "HostTesting/HostLogCapture.h"
 #include "Kismet/GameplayStatics.h"
 #include "SaveGame/HostSaveGameStore.h"
 
@@ -120,6 +121,8 @@ TEST(SaveGameSlotNameTest, AcceptsOnlyPlainFileNames)
 		EXPECT_EQ(FHostSaveGameStore::IsValidSlotName(Case.Name, &Reason), Case.bValid) << Case.Name;
 		EXPECT_EQ(Reason.IsEmpty(), Case.bValid) << Case.Name;
 	}
+	// A NUL inside the name would end the file name there and hide what follows.
+	EXPECT_FALSE(FHostSaveGameStore::IsValidSlotName(FString(5, TEXT("ok\0/x"))));
 }
 
 using SaveGameUnsafeSlotTest = FSaveGameFolderTest;
@@ -129,10 +132,13 @@ TEST_F(SaveGameUnsafeSlotTest, UnsafeNamesWriteNothingOutsideTheFolder)
 	for (const TCHAR* Name : {TEXT("../Escaped"), TEXT("../../Escaped"), TEXT("sub/Escaped")})
 	{
 		SCOPED_TRACE(Name);
+		const FHostLogCapture Log;
 		EXPECT_FALSE(UGameplayStatics::SaveGameToSlot(MakeProbe(1), Name, 0));
 		EXPECT_FALSE(UGameplayStatics::DoesSaveGameExist(Name, 0));
 		EXPECT_EQ(UGameplayStatics::LoadGameFromSlot(Name, 0), nullptr);
 		EXPECT_FALSE(UGameplayStatics::DeleteGameInSlot(Name, 0));
+		// Each refusal says which name and why.
+		EXPECT_EQ(Log.Warnings(FName(TEXT("LogHostSaveGame")), TEXT("path separator")).Num(), 4);
 	}
 	EXPECT_FALSE(FPaths::FileExists(ProjectDir + TEXT("Saved/Escaped.sav")));
 	EXPECT_FALSE(FPaths::FileExists(ProjectDir + TEXT("Escaped.sav")));

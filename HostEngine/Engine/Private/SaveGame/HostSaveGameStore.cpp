@@ -30,13 +30,11 @@ namespace
 		{
 			return FString::Printf(TEXT("the name is longer than %d characters"), MaxSlotNameLength);
 		}
-		for (const TCHAR Char : SlotName.GetCharArray())
+		// Every character up to the length: a NUL inside the name would cut the file name short.
+		for (int32 Index = 0; Index < SlotName.Len(); ++Index)
 		{
+			const TCHAR Char = SlotName[Index];
 			const uint8 Code = static_cast<uint8>(Char);
-			if (Code == 0)
-			{
-				break;
-			}
 			if (Code < 0x20 || Code == 0x7F)
 			{
 				return TEXT("the name contains a control character");

@@ -2,6 +2,7 @@
 #include "Kismet/GameplayStatics.h"
 #include "PellmoorNeedsEffectRules.h"
 #include "PellmoorNeedsLimits.h"
+#include "PellmoorNeedsLog.h"
 #include "PellmoorNeedsSaveGame.h"
 #include "PellmoorNeedsSlotName.h"
 
@@ -14,12 +15,31 @@ namespace
 		Usable.Reserve(Saved.Num());
 		for (const FPellmoorNeedsStatusEffect& Definition : Saved)
 		{
-			if (!Definition.Id.IsNone() && PellmoorNeedsEffectRules::AreFinite(Definition))
+			if (Definition.Id.IsNone())
 			{
-				Usable.Add(Definition);
+				UE_LOG(LogPellmoorNeeds, Warning, TEXT("Save record: a custom status effect without an id is left out"));
+				continue;
 			}
+			if (!PellmoorNeedsEffectRules::AreFinite(Definition))
+			{
+				UE_LOG(LogPellmoorNeeds, Warning, TEXT("Save record: custom status effect %s holds a number that is not finite and is left out"), *Definition.Id.ToString());
+				continue;
+			}
+			Usable.Add(Definition);
 		}
 		return Usable;
+	}
+
+	/** The engine takes any slot name as a file name; the component takes only names that are safe as one. */
+	bool IsUsableSlotName(const FString& SlotName)
+	{
+		if (PellmoorNeedsSlotName::IsSafe(SlotName))
+		{
+			return true;
+		}
+		UE_LOG(LogPellmoorNeeds, Warning, TEXT("Refused save slot name \"%s\": a slot name is 1 to %d letters, digits, spaces, '_', '-' and '.', without \"..\" and without '.' or a space at either end"),
+			*SlotName, PellmoorNeedsSlotName::MaxLength);
+		return false;
 	}
 }
 
@@ -55,7 +75,7 @@ FPellmoorNeedsSaveData UPellmoorNeedsComponent::GetSaveData() const
 bool UPellmoorNeedsComponent::SaveToSlot(const FString& SlotName, int32 UserIndex)
 {
 	UPellmoorNeedsSaveGame* SaveGame = Cast<UPellmoorNeedsSaveGame>(UGameplayStatics::CreateSaveGameObject(UPellmoorNeedsSaveGame::StaticClass()));
-	if (!SaveGame || !PellmoorNeedsSlotName::IsSafe(SlotName))
+	if (!SaveGame || !IsUsableSlotName(SlotName))
 	{
 		return false;
 	}
@@ -65,7 +85,7 @@ bool UPellmoorNeedsComponent::SaveToSlot(const FString& SlotName, int32 UserInde
 
 bool UPellmoorNeedsComponent::LoadFromSlot(const FString& SlotName, int32 UserIndex)
 {
-	if (!PassesAuthorityGuard(TEXT("LoadFromSlot")) || !PellmoorNeedsSlotName::IsSafe(SlotName) || !UGameplayStatics::DoesSaveGameExist(SlotName, UserIndex))
+	if (!PassesAuthorityGuard(TEXT("LoadFromSlot")) || !IsUsableSlotName(SlotName) || !UGameplayStatics::DoesSaveGameExist(SlotName, UserIndex))
 	{
 		return false;
 	}
@@ -90,6 +110,10 @@ bool UPellmoorNeedsComponent::LoadSaveData(const FPellmoorNeedsSaveData& Data)
 	if (FMath::IsFinite(Data.TemperatureOffset))
 	{
 		TemperatureOffset = Data.TemperatureOffset;
+	}
+	else
+	{
+		UE_LOG(LogPellmoorNeeds, Warning, TEXT("Save record: the temperature offset is not finite; the offset of %g is kept"), TemperatureOffset);
 	}
 	TemperatureTimer = PellmoorNeedsLimits::SampleAtOnce;
 	ApplySavedNeeds(Data.Needs);
@@ -125,12 +149,20 @@ void UPellmoorNeedsComponent::ApplySavedNeeds(const TArray<FPellmoorNeedsSaveEnt
 		{
 			Need.MaxValue = FMath::Max(Need.MinValue + PellmoorNeedsLimits::Tolerance, Saved.MaxValue);
 		}
+		else
+		{
+			UE_LOG(LogPellmoorNeeds, Warning, TEXT("Save record: the maximum of need %s is not finite; its maximum of %g is kept"), *Need.Name.ToString(), Need.MaxValue);
+		}
 		RuntimeStates[Index].LastDrainTime = PellmoorNeedsLimits::NoDrainTime;
 		if (bDead && Need.Name == HealthNeed)
 		{
 			continue;
 		}
 		// A value that is not a number keeps the one held, brought into the range the maximum may have narrowed.
+		if (!FMath::IsFinite(Saved.Value))
+		{
+			UE_LOG(LogPellmoorNeeds, Warning, TEXT("Save record: the value of need %s is not finite; its value of %g is kept"), *Need.Name.ToString(), Need.Value);
+		}
 		SetValue(Index, FMath::IsFinite(Saved.Value) ? Saved.Value : Need.Value);
 		UpdateThresholds(Index, true);
 	}
@@ -154,11 +186,15 @@ void UPellmoorNeedsComponent::ApplySavedEffects(const TArray<FPellmoorNeedsEffec
 void UPellmoorNeedsComponent::ApplySavedEffect(const FPellmoorNeedsEffectSaveEntry& Saved)
 {
 	const FPellmoorNeedsStatusEffect* Definition = FindEffectDefinition(Saved.Id);
-	// A time that is not a number would make an effect that never runs out, or one that is never permanent.
-	const bool bFinite = FMath::IsFinite(Saved.Duration) && FMath::IsFinite(Saved.RemainingTime);
 	const bool bTimed = Saved.Duration > 0.f;
-	if (!Definition || bDead || !bFinite || (bTimed && Saved.RemainingTime <= 0.f))
+	if (!Definition || bDead || (bTimed && Saved.RemainingTime <= 0.f))
 	{
+		return;
+	}
+	// A time that is not a number would make an effect that never runs out, or one that is never permanent.
+	if (!FMath::IsFinite(Saved.Duration) || !FMath::IsFinite(Saved.RemainingTime))
+	{
+		UE_LOG(LogPellmoorNeeds, Warning, TEXT("Save record: status effect %s has a time that is not finite and is left out"), *Saved.Id.ToString());
 		return;
 	}
 	const int32 Existing = FindActiveEffectIndex(Saved.Id);
@@ -170,6 +206,10 @@ void UPellmoorNeedsComponent::ApplySavedEffect(const FPellmoorNeedsEffectSaveEnt
 	Entry.Id = Saved.Id;
 	// A saved count beyond the definition's cap would overflow when stacks are added later.
 	Entry.Stacks = PellmoorNeedsEffectRules::EffectiveStacks(Saved.Stacks, *Definition);
+	if (Saved.Stacks > Entry.Stacks)
+	{
+		UE_LOG(LogPellmoorNeeds, Warning, TEXT("Save record: status effect %s has %d stacks, more than its cap; it keeps %d"), *Saved.Id.ToString(), Saved.Stacks, Entry.Stacks);
+	}
 	Entry.Duration = bTimed ? FMath::Max(Saved.Duration, Saved.RemainingTime) : 0.f;
 	Entry.ExpireTime = Clock + (bTimed ? Saved.RemainingTime : 0.f);
 	Entry.bFromCondition = false;
