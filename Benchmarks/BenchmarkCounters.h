@@ -35,12 +35,24 @@ namespace PellmoorBenchmarkCounters
 		return "BM_FloorLoop/" + std::to_string(Count);
 	}
 
+	// Name of the fair floor run (the per-need work of a step, tightly written) over Count needs.
+	inline std::string FairFloorRunName(long long Count)
+	{
+		return "BM_FairFloor/" + std::to_string(Count);
+	}
+
+	// The world frame with the needs component, and the same world whose characters carry a ticking component that
+	// does nothing: their difference per character is the plugin's share of the frame.
+	inline constexpr const char* NeedsWorldRunName = "BM_WorldFrame_ThousandCharacters";
+	inline constexpr const char* IdleWorldRunName = "BM_WorldFrame_ThousandIdleComponents";
+	inline constexpr const char* BareWorldRunName = "BM_WorldFrame_ThousandBarePawns";
+	inline constexpr int WorldCharacters = 1000;
+
 	// Name of the floor run that fills Count texels.
 	inline std::string TexelFloorRunName(long long Count)
 	{
 		return "BM_TexelFillFloor/" + std::to_string(Count);
 	}
-
 
 	// Prefix of the floor runs that fill a whole frame; a run with FramePixels is compared with the one of as many.
 	inline constexpr const char* FrameFloorRunPrefix = "BM_FrameFillFloor/";

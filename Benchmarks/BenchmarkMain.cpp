@@ -53,23 +53,22 @@ namespace
 		void Finalize() override
 		{
 			ConsoleReporter::Finalize();
-			std::printf("\n%-45s %14s %14s %10s %14s\n", "run", "ns/iteration", "floor ns", "x floor", "allocs/tick");
+			std::printf("\n%-50s %14s %10s %10s %10s %10s %12s\n", "run", "ns/iteration", "floor ns", "x floor", "fair ns", "x fair", "allocs/tick");
 			for (const FResult& Result : Results)
 			{
 				const std::string FloorName = FloorRunNameOf(Result);
-				if (FloorName.empty() || FloorName == Result.Name)
+				const bool bNothingToShow = FloorName.empty() && Result.AllocsPerTick < 0.0;
+				if (bNothingToShow || FloorName == Result.Name || IsFairFloor(Result.Name))
 				{
 					continue;
 				}
-				const auto Floor = FloorNanoseconds.find(FloorName);
-				if (Floor == FloorNanoseconds.end() || Floor->second <= 0.0)
-				{
-					std::printf("%-45s %14.1f %14s %10s %14s\n", Result.Name.c_str(), Result.Nanoseconds, "-", "-", Allocations(Result).c_str());
-					continue;
-				}
-				std::printf("%-45s %14.1f %14.2f %10.1f %14s\n", Result.Name.c_str(), Result.Nanoseconds, Floor->second,
-					Result.Nanoseconds / Floor->second, Allocations(Result).c_str());
+				const std::string FairColumns = Result.Floats > 0.0
+					? RatioColumns(Result, PellmoorBenchmarkCounters::FairFloorRunName(static_cast<long long>(Result.Floats)))
+					: RatioColumns(Result, std::string());
+				std::printf("%-50s %14.1f %s %s %12s\n", Result.Name.c_str(), Result.Nanoseconds,
+					RatioColumns(Result, FloorName).c_str(), FairColumns.c_str(), Allocations(Result).c_str());
 			}
+			PrintWorldShare();
 		}
 
 	private:
@@ -84,6 +83,39 @@ namespace
 			double AllocsPerTick = -1.0;
 			double FramePixels = -1.0;
 		};
+
+		static bool IsFairFloor(const std::string& Name)
+		{
+			return Name.rfind("BM_FairFloor/", 0) == 0;
+		}
+
+		/** "floor ns" and "x floor" against the named floor run, or dashes when it did not run. */
+		std::string RatioColumns(const FResult& Result, const std::string& FloorName) const
+		{
+			char Text[64];
+			const auto Floor = FloorNanoseconds.find(FloorName);
+			if (Floor == FloorNanoseconds.end() || Floor->second <= 0.0)
+			{
+				std::snprintf(Text, sizeof(Text), "%10s %10s", "-", "-");
+				return Text;
+			}
+			std::snprintf(Text, sizeof(Text), "%10.2f %10.1f", Floor->second, Result.Nanoseconds / Floor->second);
+			return Text;
+		}
+
+		/** The plugin's share of a world frame: the needs world less the world of idle ticking components, per character. */
+		void PrintWorldShare() const
+		{
+			const auto Needs = FloorNanoseconds.find(PellmoorBenchmarkCounters::NeedsWorldRunName);
+			const auto Idle = FloorNanoseconds.find(PellmoorBenchmarkCounters::IdleWorldRunName);
+			if (Needs == FloorNanoseconds.end() || Idle == FloorNanoseconds.end())
+			{
+				return;
+			}
+			const double Share = (Needs->second - Idle->second) / PellmoorBenchmarkCounters::WorldCharacters;
+			std::printf("\nworld frame %.1f us, idle-component world %.1f us: plugin share %.1f ns per character\n",
+				Needs->second / 1000.0, Idle->second / 1000.0, Share);
+		}
 
 		/** The floor run of as many floats, texels, slot bytes or frame pixels; empty for a run that names none. */
 		std::string FloorRunNameOf(const FResult& Result) const

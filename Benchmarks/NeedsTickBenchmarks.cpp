@@ -1,7 +1,6 @@
 #include <benchmark/benchmark.h>
 
 #include "CoreMinimal.h"
-#include "Example/PellmoorNeedsExampleConsumable.h"
 #include "FrameLoop.h"
 #include "GameFramework/Pawn.h"
 #include "HostTesting/HostTestWorld.h"
@@ -110,14 +109,59 @@ namespace
 		RunServerTicks(State, *Needs);
 	}
 
-	constexpr int CharacterCount = 1000;
-	constexpr int ConsumableCount = 100;
-
-	/** The frames of a world with 1,000 characters, after Populate has placed whatever else the run needs. */
-	void RunThousandCharacterFrames(benchmark::State& State, const FHostTestWorldOptions& Options, TFunctionRef<void(FHostTestWorld&)> Populate)
+	/** Needs decaying needs in all (the five defaults first) and Effects timed effects with two modifiers each. */
+	void AddNeedsAndEffects(UPellmoorNeedsComponent& Needs, int NeedCount, int EffectCount)
 	{
-		FHostTestWorld World(Options);
-		Populate(World);
+		constexpr int DefaultNeedCount = 5;
+		for (int Index = 0; Index < NeedCount - DefaultNeedCount; ++Index)
+		{
+			FPellmoorNeedsDefinition Need;
+			Need.Name = NumberedName(TEXT("Need"), Index);
+			Need.DecayPerMinute = 0.5f + 0.01f * static_cast<float>(Index);
+			Need.RegenPerMinute = 0.2f;
+			Need.RegenDelay = 2.f;
+			Needs.Needs.Add(Need);
+		}
+		const int Custom = FMath::Max(NeedCount - DefaultNeedCount, 1);
+		for (int Index = 0; Index < EffectCount; ++Index)
+		{
+			FPellmoorNeedsStatusEffect Effect;
+			Effect.Id = NumberedName(TEXT("Effect"), Index);
+			Effect.Duration = Forever;
+			Effect.MovementSpeedMultiplier = 0.999f;
+			FPellmoorNeedsModifier Up;
+			Up.Need = NumberedName(TEXT("Need"), Index % Custom);
+			Up.PerMinute = 0.2f;
+			FPellmoorNeedsModifier Down;
+			Down.Need = NumberedName(TEXT("Need"), (Index + 3) % Custom);
+			Down.PerMinute = -0.3f;
+			Effect.Modifiers.Add(Up);
+			Effect.Modifiers.Add(Down);
+			Needs.StatusEffects.Add(Effect);
+		}
+	}
+
+	// The table of needs by effects: what one more need and one more effect cost.
+	void BM_ServerTick_NeedsByEffects(benchmark::State& State)
+	{
+		const int NeedCount = static_cast<int>(State.range(0));
+		const int EffectCount = static_cast<int>(State.range(1));
+		FHostTestWorld World(ServerWorldOptions());
+		UPellmoorNeedsComponent* Needs = SpawnCharacter(World, [NeedCount, EffectCount](UPellmoorNeedsComponent& Component)
+		{
+			AddNeedsAndEffects(Component, NeedCount, EffectCount);
+		});
+		for (int Index = 0; Index < EffectCount; ++Index)
+		{
+			Needs->AddStatusEffect(NumberedName(TEXT("Effect"), Index), Forever, 1);
+		}
+		RunServerTicks(State, *Needs);
+	}
+
+	void BM_WorldFrame_ThousandCharacters(benchmark::State& State)
+	{
+		constexpr int CharacterCount = PellmoorBenchmarkCounters::WorldCharacters;
+		FHostTestWorld World(ServerWorldOptions());
 		TArray<UPellmoorNeedsComponent*> Characters;
 		for (int Index = 0; Index < CharacterCount; ++Index)
 		{
@@ -134,37 +178,42 @@ namespace
 			});
 	}
 
-	/** A grid of consumables away from the characters, so that none is taken while the frames run. */
-	void PlaceConsumables(FHostTestWorld& World)
+	/** Runs frames of a world of pawns without any needs to reset. */
+	void RunWorldFrames(benchmark::State& State, FHostTestWorld& World)
 	{
-		for (int Index = 0; Index < ConsumableCount; ++Index)
+		RunFrames(State, 0, [&World] { World.Step(FrameTime); }, [] {});
+	}
+
+	// The same world as BM_WorldFrame_ThousandCharacters, each pawn carrying a ticking component that does nothing.
+	void BM_WorldFrame_ThousandIdleComponents(benchmark::State& State)
+	{
+		FHostTestWorld World(ServerWorldOptions());
+		for (int Index = 0; Index < PellmoorBenchmarkCounters::WorldCharacters; ++Index)
 		{
-			World.Spawn<APellmoorNeedsExampleConsumable>(FVector(2000.f + 200.f * static_cast<float>(Index % 10), 200.f * static_cast<float>(Index / 10), 0.f));
+			APawn* Pawn = World.Spawn<APawn>();
+			UActorComponent* Idle = NewObject<UActorComponent>(Pawn);
+			Idle->PrimaryComponentTick.bCanEverTick = true;
+			Idle->RegisterComponent();
 		}
+		RunWorldFrames(State, World);
 	}
 
-	void BM_WorldFrame_ThousandCharacters(benchmark::State& State)
+	// The same world with bare pawns: the host's own cost of the frame.
+	void BM_WorldFrame_ThousandBarePawns(benchmark::State& State)
 	{
-		RunThousandCharacterFrames(State, ServerWorldOptions(), [](FHostTestWorld&) {});
-	}
-
-	void BM_WorldFrame_ThousandCharactersHundredConsumables(benchmark::State& State)
-	{
-		RunThousandCharacterFrames(State, ServerWorldOptions(), PlaceConsumables);
-	}
-
-	/** A standalone world, where the consumables bob and spin. */
-	void BM_WorldFrame_Standalone_ThousandCharactersHundredConsumables(benchmark::State& State)
-	{
-		FHostTestWorldOptions Options;
-		Options.NetMode = NM_Standalone;
-		RunThousandCharacterFrames(State, Options, PlaceConsumables);
+		FHostTestWorld World(ServerWorldOptions());
+		for (int Index = 0; Index < PellmoorBenchmarkCounters::WorldCharacters; ++Index)
+		{
+			World.Spawn<APawn>();
+		}
+		RunWorldFrames(State, World);
 	}
 }
 
 BENCHMARK(BM_ServerTick_DefaultNeeds);
 BENCHMARK(BM_ServerTick_DefaultNeedsThreeEffects);
 BENCHMARK(BM_ServerTick_TwentyNeedsTenEffects);
+BENCHMARK(BM_ServerTick_NeedsByEffects)->ArgsProduct({{5, 10, 20, 50}, {0, 1, 5, 10, 30}});
 BENCHMARK(BM_WorldFrame_ThousandCharacters)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_WorldFrame_ThousandCharactersHundredConsumables)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_WorldFrame_Standalone_ThousandCharactersHundredConsumables)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_WorldFrame_ThousandIdleComponents)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_WorldFrame_ThousandBarePawns)->Unit(benchmark::kMicrosecond);

@@ -190,7 +190,7 @@ FPellmoorNeedsDefinition DefaultNeed(const char* Name)
 const FPellmoorNeedsDefinition* FindNeed(const UPellmoorNeedsComponent& Needs, const char* Name)
 {
 	const FName NeedName(Name);
-	return FAccess::NeedList(Needs).FindByPredicate([NeedName](const FPellmoorNeedsDefinition& Need) { return Need.Name == NeedName; });
+	return Needs.GetNeeds().FindByPredicate([NeedName](const FPellmoorNeedsDefinition& Need) { return Need.Name == NeedName; });
 }
 
 float NeedValue(const UPellmoorNeedsComponent& Needs, const char* Name)
@@ -203,7 +203,7 @@ float NeedValue(const UPellmoorNeedsComponent& Needs, const char* Name)
 std::vector<std::string> NeedNames(const UPellmoorNeedsComponent& Needs)
 {
 	std::vector<std::string> Result;
-	for (const FPellmoorNeedsDefinition& Need : FAccess::NeedList(Needs))
+	for (const FPellmoorNeedsDefinition& Need : Needs.GetNeeds())
 	{
 		Result.push_back(TCHAR_TO_UTF8(*Need.Name.ToString()));
 	}

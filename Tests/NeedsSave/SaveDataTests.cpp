@@ -14,7 +14,7 @@ TEST_F(NeedsSaveData, AFreshComponentGivesItsNeedsInListOrder)
 	const FPellmoorNeedsSaveData Data = Needs->GetSaveData();
 	EXPECT_EQ(Data.Version, 1);
 	ASSERT_EQ(Data.Needs.Num(), 5);
-	const TArray<FPellmoorNeedsDefinition>& List = FAccess::NeedList(*Needs);
+	const TArray<FPellmoorNeedsDefinition>& List = Needs->GetNeeds();
 	for (int32 Index = 0; Index < Data.Needs.Num(); ++Index)
 	{
 		EXPECT_EQ(Data.Needs[Index].Name, List[Index].Name);

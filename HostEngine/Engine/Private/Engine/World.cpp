@@ -1,6 +1,7 @@
 #include "Engine/World.h"
 
 #include "Collision/HostCollision.h"
+#include "Collision/HostOverlapUpdate.h"
 #include "Components/PrimitiveComponent.h"
 #include "Engine/Engine.h"
 #include "Engine/GameInstance.h"
@@ -34,10 +35,12 @@ UWorld::UWorld(const FObjectInitializer& ObjectInitializer) : Super(ObjectInitia
 {
 	TimerManager = new FTimerManager();
 	TickScheduler = new FHostTickScheduler(this);
+	OverlapUpdate = new FHostOverlapUpdate();
 }
 
 UWorld::~UWorld()
 {
+	delete OverlapUpdate;
 	delete TickScheduler;
 	delete TimerManager;
 }
@@ -495,45 +498,5 @@ void UWorld::GetRegisteredPrimitives(TArray<UPrimitiveComponent*>& OutPrimitives
 
 void UWorld::UpdateAllOverlaps()
 {
-	// The lists are borrowed from the world so that frames after the first allocate nothing; a handler that starts
-	// another pass finds them taken and works on lists of its own.
-	TArray<UPrimitiveComponent*> Primitives = MoveTemp(OverlapPrimitives);
-	TArray<UPrimitiveComponent*> Current = MoveTemp(OverlapCurrent);
-	GetRegisteredPrimitives(Primitives);
-	for (UPrimitiveComponent* Primitive : Primitives)
-	{
-		if (!IsValid(Primitive))
-		{
-			continue;
-		}
-		Primitive->GetOverlappingComponents(Current);
-		for (UPrimitiveComponent* Other : Current)
-		{
-			const bool bStill = IsValid(Other) && Primitives.Contains(Other) && Primitive->CanOverlapWith(Other) && HostCollision::ComponentsOverlap(*Primitive, *Other);
-			if (!bStill)
-			{
-				Primitive->EndComponentOverlap(Other, true);
-			}
-		}
-	}
-	for (int32 First = 0; First < Primitives.Num(); ++First)
-	{
-		for (int32 Second = First + 1; Second < Primitives.Num(); ++Second)
-		{
-			UPrimitiveComponent* A = Primitives[First];
-			UPrimitiveComponent* B = Primitives[Second];
-			if (!IsValid(A) || !IsValid(B) || A->IsOverlappingComponent(B) || !A->CanOverlapWith(B))
-			{
-				continue;
-			}
-			if (HostCollision::ComponentsOverlap(*A, *B))
-			{
-				A->BeginComponentOverlap(B, true);
-			}
-		}
-	}
-	Primitives.Reset();
-	Current.Reset();
-	OverlapPrimitives = MoveTemp(Primitives);
-	OverlapCurrent = MoveTemp(Current);
+	OverlapUpdate->Run(*this);
 }

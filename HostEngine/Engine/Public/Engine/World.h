@@ -22,6 +22,7 @@ class UNetDriver;
 class UPlayer;
 class UPrimitiveComponent;
 class FTimerManager;
+class FHostOverlapUpdate;
 class FHostTickScheduler;
 
 // Optional settings of one SpawnActor call.
@@ -222,12 +223,10 @@ private:
 
 	TArray<TWeakObjectPtr<AController>> Controllers;
 	TArray<TWeakObjectPtr<APlayerController>> PlayerControllers;
-	// Working lists of the overlap pass, kept between frames.
-	TArray<UPrimitiveComponent*> OverlapPrimitives;
-	TArray<UPrimitiveComponent*> OverlapCurrent;
 	FSubsystemCollection<UWorldSubsystem> SubsystemCollection;
 	FTimerManager* TimerManager = nullptr;
 	FHostTickScheduler* TickScheduler = nullptr;
+	FHostOverlapUpdate* OverlapUpdate = nullptr;
 	FString MapName;
 	ENetMode NetMode = NM_Standalone;
 	float TimeSeconds = 0.f;

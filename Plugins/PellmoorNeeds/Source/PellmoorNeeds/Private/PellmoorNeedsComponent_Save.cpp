@@ -1,7 +1,6 @@
 #include "PellmoorNeedsComponent.h"
 #include "Kismet/GameplayStatics.h"
-#include "PellmoorNeedsEffectRules.h"
-#include "PellmoorNeedsLimits.h"
+#include "PellmoorNeedsRules.h"
 #include "PellmoorNeedsLog.h"
 #include "PellmoorNeedsSaveGame.h"
 #include "PellmoorNeedsSlotName.h"
@@ -20,7 +19,7 @@ namespace
 				UE_LOG(LogPellmoorNeeds, Warning, TEXT("Save record: a custom status effect without an id is left out"));
 				continue;
 			}
-			if (!PellmoorNeedsEffectRules::AreFinite(Definition))
+			if (!PellmoorNeedsRules::AreFinite(Definition))
 			{
 				UE_LOG(LogPellmoorNeeds, Warning, TEXT("Save record: custom status effect %s holds a number that is not finite and is left out"), *Definition.Id.ToString());
 				continue;
@@ -115,7 +114,7 @@ bool UPellmoorNeedsComponent::LoadSaveData(const FPellmoorNeedsSaveData& Data)
 	{
 		UE_LOG(LogPellmoorNeeds, Warning, TEXT("Save record: the temperature offset is not finite; the offset of %g is kept"), TemperatureOffset);
 	}
-	TemperatureTimer = PellmoorNeedsLimits::SampleAtOnce;
+	TemperatureTimer = PellmoorNeedsRules::SampleAtOnce;
 	ApplySavedNeeds(Data.Needs);
 	// Health at its minimum is death on every path: an alive record does not leave a character alive at zero health.
 	KillIfHealthAtMinimum();
@@ -147,13 +146,13 @@ void UPellmoorNeedsComponent::ApplySavedNeeds(const TArray<FPellmoorNeedsSaveEnt
 		FPellmoorNeedsDefinition& Need = NeedList[Index];
 		if (FMath::IsFinite(Saved.MaxValue))
 		{
-			Need.MaxValue = FMath::Max(Need.MinValue + PellmoorNeedsLimits::Tolerance, Saved.MaxValue);
+			Need.MaxValue = PellmoorNeedsRules::WidenedMax(Need.MinValue, Saved.MaxValue);
 		}
 		else
 		{
 			UE_LOG(LogPellmoorNeeds, Warning, TEXT("Save record: the maximum of need %s is not finite; its maximum of %g is kept"), *Need.Name.ToString(), Need.MaxValue);
 		}
-		RuntimeStates[Index].LastDrainTime = PellmoorNeedsLimits::NoDrainTime;
+		RuntimeStates[Index].LastDrainTime = FPellmoorNeedsRuntimeState::NoDrainTime;
 		if (bDead && Need.Name == HealthNeed)
 		{
 			continue;
@@ -205,13 +204,13 @@ void UPellmoorNeedsComponent::ApplySavedEffect(const FPellmoorNeedsEffectSaveEnt
 	FPellmoorNeedsActiveEffect& Entry = ActiveEffects.AddDefaulted_GetRef();
 	Entry.Id = Saved.Id;
 	// A saved count beyond the definition's cap would overflow when stacks are added later.
-	Entry.Stacks = PellmoorNeedsEffectRules::EffectiveStacks(Saved.Stacks, *Definition);
+	Entry.Stacks = PellmoorNeedsRules::EffectiveStacks(Saved.Stacks, *Definition);
 	if (Saved.Stacks > Entry.Stacks)
 	{
 		UE_LOG(LogPellmoorNeeds, Warning, TEXT("Save record: status effect %s has %d stacks, more than its cap; it keeps %d"), *Saved.Id.ToString(), Saved.Stacks, Entry.Stacks);
 	}
 	Entry.Duration = bTimed ? FMath::Max(Saved.Duration, Saved.RemainingTime) : 0.f;
-	Entry.ExpireTime = Clock + (bTimed ? Saved.RemainingTime : 0.f);
+	Entry.ExpireTime = PellmoorNeedsRules::SaturatedSum(Clock, bTimed ? Saved.RemainingTime : 0.f);
 	Entry.bFromCondition = false;
 	QueueEvent(EPellmoorNeedsEventKind::EffectAdded, Entry.Id, static_cast<float>(Entry.Stacks));
 }

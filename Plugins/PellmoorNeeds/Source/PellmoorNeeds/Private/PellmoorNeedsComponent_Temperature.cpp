@@ -1,6 +1,6 @@
 #include "PellmoorNeedsComponent.h"
 #include "GameFramework/Pawn.h"
-#include "PellmoorNeedsLimits.h"
+#include "PellmoorNeedsRules.h"
 #include "PellmoorNeedsSettings.h"
 #include "PellmoorTemperatureSubsystem.h"
 
@@ -31,6 +31,7 @@ void UPellmoorNeedsComponent::SampleEnvironmentTemperature(float DeltaTime)
 	}
 	TemperatureTimer = 0.f;
 	TemperatureEffects.Reset();
+	++TemperatureEffectsRevision;
 
 	const float Temperature = SampleWorldTemperature() + TemperatureOffset;
 	if (!FMath::IsFinite(Temperature))
@@ -68,7 +69,7 @@ void UPellmoorNeedsComponent::SetTemperatureOffset(float NewOffset)
 		return;
 	}
 	TemperatureOffset = NewOffset;
-	TemperatureTimer = PellmoorNeedsLimits::SampleAtOnce;
+	TemperatureTimer = PellmoorNeedsRules::SampleAtOnce;
 }
 
 float UPellmoorNeedsComponent::GetEnvironmentTemperature() const
