@@ -1,0 +1,118 @@
+#include "PellmoorTemperatureSubsystem.h"
+#include "Algo/StableSort.h"
+#include "PellmoorTemperatureSourceComponent.h"
+#include "PellmoorTemperatureVolume.h"
+
+namespace
+{
+	/** A volume asks for its status effect from this weight on. */
+	constexpr float VolumeEffectMinWeight = 0.5f;
+
+	void AddEffect(TArray<FName>* OutEffects, FName Effect)
+	{
+		if (OutEffects != nullptr && !Effect.IsNone())
+		{
+			OutEffects->AddUnique(Effect);
+		}
+	}
+}
+
+float UPellmoorTemperatureSubsystem::GetTemperatureAtLocation(const FVector& Location) const
+{
+	return GetTemperatureAndEffectsAtLocation(Location, nullptr);
+}
+
+float UPellmoorTemperatureSubsystem::GetTemperatureAndEffectsAtLocation(const FVector& Location, TArray<FName>* OutEffects) const
+{
+	SortVolumes();
+	float Temperature = GetAmbientTemperature();
+	const float OffsetSum = ApplyVolumes(Location, Temperature, OutEffects);
+	// Override volumes replace the ambient temperature only: offsets and the heat of sources always add.
+	return (OffsetSum + Temperature) + SumSources(Location, OutEffects);
+}
+
+float UPellmoorTemperatureSubsystem::ApplyVolumes(const FVector& Location, float& InOutTemperature, TArray<FName>* OutEffects) const
+{
+	float OffsetSum = 0.f;
+	for (const TWeakObjectPtr<APellmoorTemperatureVolume>& Entry : Volumes)
+	{
+		const APellmoorTemperatureVolume* Volume = Entry.Get();
+		// A volume whose temperature is not a number would poison every later sample; it counts as absent.
+		if (Volume == nullptr || !FMath::IsFinite(Volume->Temperature))
+		{
+			continue;
+		}
+		const float Weight = Volume->GetWeightAtLocation(Location);
+		if (!(Weight > 0.f))
+		{
+			continue;
+		}
+		if (Volume->Mode == EPellmoorNeedsVolumeMode::Override)
+		{
+			InOutTemperature += (Volume->Temperature - InOutTemperature) * Weight;
+		}
+		else
+		{
+			OffsetSum += Volume->Temperature * Weight;
+		}
+		if (Weight >= VolumeEffectMinWeight)
+		{
+			AddEffect(OutEffects, Volume->StatusEffect);
+		}
+	}
+	return OffsetSum;
+}
+
+float UPellmoorTemperatureSubsystem::SumSources(const FVector& Location, TArray<FName>* OutEffects) const
+{
+	float SourceSum = 0.f;
+	for (const TWeakObjectPtr<UPellmoorTemperatureSourceComponent>& Entry : Sources)
+	{
+		const UPellmoorTemperatureSourceComponent* Source = Entry.Get();
+		if (Source == nullptr || !FMath::IsFinite(Source->Temperature))
+		{
+			continue;
+		}
+		const float Strength = Source->GetStrengthAtLocation(Location);
+		if (!(Strength > 0.f))
+		{
+			continue;
+		}
+		SourceSum += Strength * Source->Temperature;
+		if (Strength >= Source->StatusEffectMinStrength)
+		{
+			AddEffect(OutEffects, Source->StatusEffect);
+		}
+	}
+	return SourceSum;
+}
+
+void UPellmoorTemperatureSubsystem::SortVolumes() const
+{
+	if (!bVolumesDirty && AreVolumesInOrder())
+	{
+		return;
+	}
+	bVolumesDirty = false;
+	Volumes.RemoveAll([](const TWeakObjectPtr<APellmoorTemperatureVolume>& Entry) { return !Entry.IsValid(); });
+	Algo::StableSort(Volumes, [](const TWeakObjectPtr<APellmoorTemperatureVolume>& A, const TWeakObjectPtr<APellmoorTemperatureVolume>& B)
+	{
+		return A->Priority < B->Priority;
+	});
+}
+
+bool UPellmoorTemperatureSubsystem::AreVolumesInOrder() const
+{
+	// Every entry is checked, the first one too: a lone stale volume must not outlive the next sort.
+	const APellmoorTemperatureVolume* Previous = nullptr;
+	for (const TWeakObjectPtr<APellmoorTemperatureVolume>& Entry : Volumes)
+	{
+		const APellmoorTemperatureVolume* Volume = Entry.Get();
+		if (Volume == nullptr || (Previous != nullptr && Volume->Priority < Previous->Priority))
+		{
+			return false;
+		}
+		Previous = Volume;
+	}
+	return true;
+}
