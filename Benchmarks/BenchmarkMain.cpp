@@ -36,6 +36,7 @@ namespace
 				Result.Name = Entry.run_name.str();
 				Result.Nanoseconds = Entry.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(Entry.time_unit) * 1e9;
 				Result.Floats = CounterOf(Entry, PellmoorBenchmarkCounters::Floats);
+				Result.Texels = CounterOf(Entry, PellmoorBenchmarkCounters::Texels);
 				Result.AllocsPerTick = CounterOf(Entry, PellmoorBenchmarkCounters::AllocsPerTick);
 				FloorNanoseconds[Result.Name] = Result.Nanoseconds;
 				Results.push_back(Result);
@@ -48,11 +49,12 @@ namespace
 			std::printf("\n%-45s %14s %14s %10s %14s\n", "run", "ns/iteration", "floor ns", "x floor", "allocs/tick");
 			for (const FResult& Result : Results)
 			{
-				if (Result.Floats <= 0.0 || Result.Name.rfind("BM_FloorLoop/", 0) == 0)
+				const std::string FloorName = FloorRunNameOf(Result);
+				if (FloorName.empty() || FloorName == Result.Name)
 				{
 					continue;
 				}
-				const auto Floor = FloorNanoseconds.find(PellmoorBenchmarkCounters::FloorRunName(static_cast<long long>(Result.Floats)));
+				const auto Floor = FloorNanoseconds.find(FloorName);
 				if (Floor == FloorNanoseconds.end() || Floor->second <= 0.0)
 				{
 					std::printf("%-45s %14.1f %14s %10s %14s\n", Result.Name.c_str(), Result.Nanoseconds, "-", "-", Allocations(Result).c_str());
@@ -69,8 +71,23 @@ namespace
 			std::string Name;
 			double Nanoseconds = 0.0;
 			double Floats = 0.0;
+			double Texels = 0.0;
 			double AllocsPerTick = -1.0;
 		};
+
+		/** The floor run of as many floats, or of as many texels; empty for a run that names neither. */
+		static std::string FloorRunNameOf(const FResult& Result)
+		{
+			if (Result.Floats > 0.0)
+			{
+				return PellmoorBenchmarkCounters::FloorRunName(static_cast<long long>(Result.Floats));
+			}
+			if (Result.Texels > 0.0)
+			{
+				return PellmoorBenchmarkCounters::TexelFloorRunName(static_cast<long long>(Result.Texels));
+			}
+			return std::string();
+		}
 
 		/** The run itself, or with repetitions their median. */
 		static bool IsSummary(const Run& Entry)

@@ -1,0 +1,17 @@
+using UnrealBuildTool;
+
+// Host-only module: built by the host CMake build for tests, never by the engine's tools.
+public class HostTesting : ModuleRules
+{
+	public HostTesting(ReadOnlyTargetRules Target) : base(Target)
+	{
+		PCHUsage = PCHUsageMode.UseExplicitOrSharedPCHs;
+
+		PublicDependencyModuleNames.AddRange(new string[]
+		{
+			"Core",
+			"CoreUObject",
+			"Engine"
+		});
+	}
+}

@@ -1,0 +1,16 @@
+using UnrealBuildTool;
+
+// Host-only module: built by the host CMake build for tests, never by the engine's tools.
+public class HostEngineTestTypes : ModuleRules
+{
+	public HostEngineTestTypes(ReadOnlyTargetRules Target) : base(Target)
+	{
+		PCHUsage = PCHUsageMode.UseExplicitOrSharedPCHs;
+
+		PublicDependencyModuleNames.AddRange(new string[]
+		{
+			"Core",
+			"CoreUObject"
+		});
+	}
+}
