@@ -26,6 +26,7 @@ TEST(LibraryDeclaration, EveryFunctionIsAStaticCallableWithItsParameters)
 		{TEXT("GetTimeOfDay"), true, {"WorldContextObject", "ReturnValue"}},
 		{TEXT("SetAmbientTemperature"), false, {"WorldContextObject", "Temperature"}},
 		{TEXT("SetTimeOfDay"), false, {"WorldContextObject", "Hours"}},
+		{TEXT("GetBuiltInIcon"), true, {"Shape", "ReturnValue"}},
 	};
 	const UClass* Library = UPellmoorNeedsLibrary::StaticClass();
 	for (const FFunctionCase& Case : Cases)

@@ -5,6 +5,7 @@
 #include "PellmoorNeedsComponent.h"
 #include "PellmoorNeedsSettings.h"
 #include "PellmoorTemperatureSubsystem.h"
+#include "Widgets/PellmoorNeedsIcons.h"
 
 namespace
 {
@@ -74,4 +75,9 @@ void UPellmoorNeedsLibrary::SetTimeOfDay(const UObject* WorldContextObject, floa
 	{
 		Subsystem->SetTimeOfDay(Hours);
 	}
+}
+
+UTexture2D* UPellmoorNeedsLibrary::GetBuiltInIcon(EPellmoorNeedsIconShape Shape)
+{
+	return FPellmoorNeedsIcons::GetIconTexture(Shape);
 }

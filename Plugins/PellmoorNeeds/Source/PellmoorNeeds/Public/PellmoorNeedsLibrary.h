@@ -2,15 +2,17 @@
 
 #include "CoreMinimal.h"
 #include "Kismet/BlueprintFunctionLibrary.h"
+#include "PellmoorNeedsTypes.h"
 #include "PellmoorNeedsLibrary.generated.h"
 
 class AActor;
 class UPellmoorNeedsComponent;
+class UTexture2D;
 
 /**
  * Static helpers for Blueprints and the plugin's own actors: the needs component of an actor, consuming an item in
- * one call, and the world's temperature and hour. Without a temperature subsystem the readers answer from the
- * project settings and the setters do nothing.
+ * one call, the world's temperature and hour, and the HUD's built-in icons. Without a temperature subsystem the
+ * readers answer from the project settings and the setters do nothing.
  */
 UCLASS()
 class PELLMOORNEEDS_API UPellmoorNeedsLibrary : public UBlueprintFunctionLibrary
@@ -45,4 +47,8 @@ public:
 	/** Changes this world's hour only, never the project settings. */
 	UFUNCTION(BlueprintCallable, Category = "Pellmoor Needs|Temperature", meta = (WorldContext = "WorldContextObject"))
 	static void SetTimeOfDay(const UObject* WorldContextObject, float Hours);
+
+	/** The 128-pixel texture the HUD generates for Shape (Auto gives the Circle's); the same object on every call. */
+	UFUNCTION(BlueprintCallable, BlueprintPure, Category = "Pellmoor Needs|HUD")
+	static UTexture2D* GetBuiltInIcon(EPellmoorNeedsIconShape Shape);
 };
