@@ -1,20 +1,16 @@
 #include <benchmark/benchmark.h>
 
-#include "AllocationCounter.h"
-#include "BenchmarkCounters.h"
 #include "CoreMinimal.h"
+#include "FrameLoop.h"
 #include "GameFramework/Pawn.h"
 #include "HostTesting/HostTestWorld.h"
 #include "PellmoorNeedsComponent.h"
 
 namespace
 {
-	constexpr float FrameTime = 1.f / 60.f;
-	constexpr int WarmUpFrames = 120;
-	// Ten seconds: every timer of the tick (sample, forced send, clock publication) fires within it.
-	constexpr int MeasuredFrames = 600;
-	// Ten minutes at 60 Hz: the needs fall, but none empties, so each frame stays the work of a living character.
-	constexpr int ResetPeriod = 36000;
+	using PellmoorFrameLoop::FrameTime;
+	using PellmoorFrameLoop::RunFrames;
+
 	// Timed effects that outlast any run, so that their expiry is tested every tick but never happens.
 	constexpr float Forever = 1.0e7f;
 	constexpr int CustomNeedCount = 15;
@@ -77,44 +73,6 @@ namespace
 		}
 	}
 
-	/** Runs frames until the state is steady, then counts the allocations of MeasuredFrames more. */
-	template <typename FrameFunction>
-	double AllocationsPerFrame(FrameFunction&& Frame)
-	{
-		for (int Index = 0; Index < WarmUpFrames; ++Index)
-		{
-			Frame();
-		}
-		const uint64_t Before = PellmoorAllocations::Count();
-		for (int Index = 0; Index < MeasuredFrames; ++Index)
-		{
-			Frame();
-		}
-		return static_cast<double>(PellmoorAllocations::Count() - Before) / MeasuredFrames;
-	}
-
-	/** The timed loop: one frame per iteration, the needs reset (untimed) before any of them can empty. */
-	template <typename FrameFunction, typename ResetFunction>
-	void RunFrames(benchmark::State& State, int Floats, FrameFunction&& Frame, ResetFunction&& Reset)
-	{
-		const double Allocations = AllocationsPerFrame(Frame);
-		Reset();
-		int SinceReset = 0;
-		for (auto _ : State)
-		{
-			Frame();
-			if (++SinceReset == ResetPeriod)
-			{
-				State.PauseTiming();
-				Reset();
-				SinceReset = 0;
-				State.ResumeTiming();
-			}
-		}
-		State.counters[PellmoorBenchmarkCounters::Floats] = Floats;
-		State.counters[PellmoorBenchmarkCounters::AllocsPerTick] = Allocations;
-	}
-
 	void RunServerTicks(benchmark::State& State, UPellmoorNeedsComponent& Needs)
 	{
 		const int Floats = Needs.GetNeeds().Num();
@@ -151,9 +109,58 @@ namespace
 		RunServerTicks(State, *Needs);
 	}
 
+	/** Needs decaying needs in all (the five defaults first) and Effects timed effects with two modifiers each. */
+	void AddNeedsAndEffects(UPellmoorNeedsComponent& Needs, int NeedCount, int EffectCount)
+	{
+		constexpr int DefaultNeedCount = 5;
+		for (int Index = 0; Index < NeedCount - DefaultNeedCount; ++Index)
+		{
+			FPellmoorNeedsDefinition Need;
+			Need.Name = NumberedName(TEXT("Need"), Index);
+			Need.DecayPerMinute = 0.5f + 0.01f * static_cast<float>(Index);
+			Need.RegenPerMinute = 0.2f;
+			Need.RegenDelay = 2.f;
+			Needs.Needs.Add(Need);
+		}
+		const int Custom = FMath::Max(NeedCount - DefaultNeedCount, 1);
+		for (int Index = 0; Index < EffectCount; ++Index)
+		{
+			FPellmoorNeedsStatusEffect Effect;
+			Effect.Id = NumberedName(TEXT("Effect"), Index);
+			Effect.Duration = Forever;
+			Effect.MovementSpeedMultiplier = 0.999f;
+			FPellmoorNeedsModifier Up;
+			Up.Need = NumberedName(TEXT("Need"), Index % Custom);
+			Up.PerMinute = 0.2f;
+			FPellmoorNeedsModifier Down;
+			Down.Need = NumberedName(TEXT("Need"), (Index + 3) % Custom);
+			Down.PerMinute = -0.3f;
+			Effect.Modifiers.Add(Up);
+			Effect.Modifiers.Add(Down);
+			Needs.StatusEffects.Add(Effect);
+		}
+	}
+
+	// The table of needs by effects: what one more need and one more effect cost.
+	void BM_ServerTick_NeedsByEffects(benchmark::State& State)
+	{
+		const int NeedCount = static_cast<int>(State.range(0));
+		const int EffectCount = static_cast<int>(State.range(1));
+		FHostTestWorld World(ServerWorldOptions());
+		UPellmoorNeedsComponent* Needs = SpawnCharacter(World, [NeedCount, EffectCount](UPellmoorNeedsComponent& Component)
+		{
+			AddNeedsAndEffects(Component, NeedCount, EffectCount);
+		});
+		for (int Index = 0; Index < EffectCount; ++Index)
+		{
+			Needs->AddStatusEffect(NumberedName(TEXT("Effect"), Index), Forever, 1);
+		}
+		RunServerTicks(State, *Needs);
+	}
+
 	void BM_WorldFrame_ThousandCharacters(benchmark::State& State)
 	{
-		constexpr int CharacterCount = 1000;
+		constexpr int CharacterCount = PellmoorBenchmarkCounters::WorldCharacters;
 		FHostTestWorld World(ServerWorldOptions());
 		TArray<UPellmoorNeedsComponent*> Characters;
 		for (int Index = 0; Index < CharacterCount; ++Index)
@@ -170,9 +177,43 @@ namespace
 				}
 			});
 	}
+
+	/** Runs frames of a world of pawns without any needs to reset. */
+	void RunWorldFrames(benchmark::State& State, FHostTestWorld& World)
+	{
+		RunFrames(State, 0, [&World] { World.Step(FrameTime); }, [] {});
+	}
+
+	// The same world as BM_WorldFrame_ThousandCharacters, each pawn carrying a ticking component that does nothing.
+	void BM_WorldFrame_ThousandIdleComponents(benchmark::State& State)
+	{
+		FHostTestWorld World(ServerWorldOptions());
+		for (int Index = 0; Index < PellmoorBenchmarkCounters::WorldCharacters; ++Index)
+		{
+			APawn* Pawn = World.Spawn<APawn>();
+			UActorComponent* Idle = NewObject<UActorComponent>(Pawn);
+			Idle->PrimaryComponentTick.bCanEverTick = true;
+			Idle->RegisterComponent();
+		}
+		RunWorldFrames(State, World);
+	}
+
+	// The same world with bare pawns: the host's own cost of the frame.
+	void BM_WorldFrame_ThousandBarePawns(benchmark::State& State)
+	{
+		FHostTestWorld World(ServerWorldOptions());
+		for (int Index = 0; Index < PellmoorBenchmarkCounters::WorldCharacters; ++Index)
+		{
+			World.Spawn<APawn>();
+		}
+		RunWorldFrames(State, World);
+	}
 }
 
 BENCHMARK(BM_ServerTick_DefaultNeeds);
 BENCHMARK(BM_ServerTick_DefaultNeedsThreeEffects);
 BENCHMARK(BM_ServerTick_TwentyNeedsTenEffects);
+BENCHMARK(BM_ServerTick_NeedsByEffects)->ArgsProduct({{5, 10, 20, 50}, {0, 1, 5, 10, 30}});
 BENCHMARK(BM_WorldFrame_ThousandCharacters)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_WorldFrame_ThousandIdleComponents)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_WorldFrame_ThousandBarePawns)->Unit(benchmark::kMicrosecond);

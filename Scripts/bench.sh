@@ -7,5 +7,5 @@ ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 BUILD_DIR="$ROOT/build-release"
 
 "$ROOT/Scripts/setup.sh" "$BUILD_DIR" -DCMAKE_BUILD_TYPE=Release -DPELLMOOR_TESTS=OFF -DPELLMOOR_BENCHMARKS=ON
-cmake --build "$BUILD_DIR" --parallel --target PellmoorBenchmarks
+cmake --build "$BUILD_DIR" -j6 --target PellmoorBenchmarks
 "$BUILD_DIR/Benchmarks/PellmoorBenchmarks" "$@"

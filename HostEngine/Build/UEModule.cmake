@@ -1,7 +1,8 @@
 # Builds one engine-style module (Public/ and Private/ folders) as a shared library.
 # The module's <Name>.Build.cs in its folder is the one statement of what it depends on: its public and private
-# dependency module names are what the library links, publicly and privately. A DEPS list may still be given; it
-# must name the same modules as the Build.cs, or configuring stops and says which differ.
+# dependency module names are what the library links, publicly and privately. A DEPS list may still be given; its
+# module names must be the same as the Build.cs's, or configuring stops and says which differ. Imported targets
+# in it (PNG::PNG) are linked as third-party libraries.
 # Headers that use the reflection macros are run through the host header tool, whose output
 # (<Header>.generated.h, <Header>.gen.cpp and <Module>.init.gen.cpp) goes to the build tree.
 set(UE_HEADER_TOOL "${CMAKE_CURRENT_LIST_DIR}/../HeaderTool/HostHeaderTool.py")
@@ -53,7 +54,20 @@ function(ue_add_module NAME)
 	if(EXISTS "${DIR}/Classes")
 		target_include_directories(${NAME} PUBLIC "${DIR}/Classes")
 	endif()
-	ue_read_build_cs(${NAME} "${DIR}" PUBLIC_DEPS PRIVATE_DEPS ${ARG_DEPS})
+	# Imported targets (Name::Name) in DEPS are third-party libraries, which no Build.cs lists as modules.
+	set(MODULE_DEPS "")
+	set(LIBRARY_DEPS "")
+	foreach(DEP ${ARG_DEPS})
+		if(DEP MATCHES "::")
+			list(APPEND LIBRARY_DEPS ${DEP})
+		else()
+			list(APPEND MODULE_DEPS ${DEP})
+		endif()
+	endforeach()
+	if(LIBRARY_DEPS)
+		target_link_libraries(${NAME} PUBLIC ${LIBRARY_DEPS})
+	endif()
+	ue_read_build_cs(${NAME} "${DIR}" PUBLIC_DEPS PRIVATE_DEPS ${MODULE_DEPS})
 	if(PUBLIC_DEPS)
 		target_link_libraries(${NAME} PUBLIC ${PUBLIC_DEPS})
 	endif()

@@ -9,7 +9,8 @@ public class Engine : ModuleRules
 		PublicDependencyModuleNames.AddRange(new string[]
 		{
 			"Core",
-			"CoreUObject"
+			"CoreUObject",
+			"InputCore"
 		});
 	}
 }

@@ -170,3 +170,116 @@ TEST_F(FrameworkCollision, TracesFollowChannelResponsesAndScaledExtents)
 	EXPECT_EQ(Box->GetScaledBoxExtent(), FVector(20.f, 20.f, 15.f));
 	EXPECT_EQ(Box->GetUnscaledBoxExtent(), FVector(10.f, 20.f, 30.f));
 }
+
+// New overlaps begin pair by pair in the order of the world's shapes, each pair tested where the shapes are when
+// its turn comes: a handler that moves a shape onto two others makes both pairs begin in the same frame, after it.
+TEST_F(FrameworkCollision, OverlapsBeginInShapeOrderAndSeeShapesMovedByEarlierHandlers)
+{
+	USphereComponent* First = SpawnTrigger(FVector(-5000.f, 0.f, 0.f), 50.f);
+	USphereComponent* Second = SpawnTrigger(FVector(0.f, -5000.f, 0.f), 50.f);
+	USphereComponent* Far = SpawnTrigger(FVector(5000.f, 0.f, 0.f), 50.f);
+	UHostBroadcastRecorder* Recorder = MakeRecorder(TestWorld.GetWorld());
+	for (USphereComponent* Sphere : {First, Second, Far})
+	{
+		Sphere->OnComponentBeginOverlap.AddDynamic(Recorder, &UHostBroadcastRecorder::OnComponentBeginOverlap);
+	}
+	First->SetWorldLocation(FVector::ZeroVector);
+	Second->SetWorldLocation(FVector(60.f, 0.f, 0.f));
+	Recorder->OnRecord = [Far](const FHostRecordedCall& Call)
+	{
+		if (Call.Sequence == 0)
+		{
+			Far->SetWorldLocation(FVector(30.f, 0.f, 0.f));
+		}
+	};
+	TestWorld.Step(0.1f);
+
+	std::vector<std::pair<UObject*, UObject*>> Begun;
+	for (const FHostRecordedCall& Call : Recorder->GetCalls())
+	{
+		Begun.emplace_back(Call.GetObject(0), Call.GetObject(2));
+	}
+	const std::vector<std::pair<UObject*, UObject*>> Expected = {
+		{First, Second}, {Second, First}, {First, Far}, {Far, First}, {Second, Far}, {Far, Second}};
+	EXPECT_EQ(Begun, Expected);
+}
+
+// The overlap update passes over only pairs that cannot touch: over frames of spheres, boxes and capsules, turned,
+// scaled, touching exactly, one huge and one far out, each component's own check against every other finds nothing
+// left to begin or end.
+TEST_F(FrameworkCollision, OverlapUpdateAgreesWithEachComponentsFullCheck)
+{
+	uint32 Seed = 2027u;
+	auto Next = [&Seed](float Low, float High)
+	{
+		Seed = Seed * 1664525u + 1013904223u;
+		return Low + (High - Low) * static_cast<float>(Seed >> 8) / 16777216.f;
+	};
+	auto NextVector = [&Next](float Low, float High) { return FVector(Next(Low, High), Next(Low, High), Next(Low, High)); };
+	const FName OverlapAll(TEXT("OverlapAllDynamic"));
+	TArray<UPrimitiveComponent*> Shapes;
+	for (int32 Index = 0; Index < 90; ++Index)
+	{
+		const FVector Location = NextVector(-300.f, 300.f);
+		const FRotator Rotation(Next(-180.f, 180.f), Next(-180.f, 180.f), Next(-180.f, 180.f));
+		if (Index % 3 == 0)
+		{
+			USphereComponent* Sphere = SpawnShapeActor<USphereComponent>(TestWorld, Location, Rotation, OverlapAll);
+			Sphere->SetSphereRadius(Next(5.f, 60.f));
+			Shapes.Add(Sphere);
+		}
+		else if (Index % 3 == 1)
+		{
+			UBoxComponent* Box = SpawnShapeActor<UBoxComponent>(TestWorld, Location, Rotation, OverlapAll);
+			Box->SetBoxExtent(NextVector(5.f, 50.f));
+			Shapes.Add(Box);
+		}
+		else
+		{
+			UCapsuleComponent* Capsule = SpawnShapeActor<UCapsuleComponent>(TestWorld, Location, Rotation, OverlapAll);
+			Capsule->SetCapsuleSize(Next(5.f, 30.f), Next(5.f, 90.f));
+			Shapes.Add(Capsule);
+		}
+		if (Index % 7 == 0)
+		{
+			Shapes.Last()->SetWorldScale3D(NextVector(0.5f, 2.f));
+		}
+	}
+	USphereComponent* Left = SpawnTrigger(FVector(1000.f, 0.f, 0.f), 50.f);
+	USphereComponent* Right = SpawnTrigger(FVector(1100.f, 0.f, 0.f), 50.f);
+	USphereComponent* Huge = SpawnTrigger(FVector(0.f, 0.f, 5000.f), 3.e19f);
+	USphereComponent* Far = SpawnTrigger(FVector(1.e30f, 0.f, 0.f), 1.f);
+	Shapes.Append({Left, Right, Huge, Far});
+	UHostBroadcastRecorder* Recorder = MakeRecorder(TestWorld.GetWorld());
+	for (UPrimitiveComponent* Shape : Shapes)
+	{
+		// Resizing a shape began its overlaps at once; the world's update is to find them all again.
+		Shape->ClearComponentOverlaps(false);
+		Shape->OnComponentBeginOverlap.AddDynamic(Recorder, &UHostBroadcastRecorder::OnComponentBeginOverlap);
+		Shape->OnComponentEndOverlap.AddDynamic(Recorder, &UHostBroadcastRecorder::OnComponentEndOverlap);
+	}
+
+	int32 Overlaps = 0;
+	for (int32 Frame = 0; Frame < 4; ++Frame)
+	{
+		TestWorld.Step(0.1f);
+		const int32 Events = Recorder->GetCalls().Num();
+		for (UPrimitiveComponent* Shape : Shapes)
+		{
+			Shape->UpdateOverlaps();
+			TArray<UPrimitiveComponent*> Overlapping;
+			Shape->GetOverlappingComponents(Overlapping);
+			Overlaps += Overlapping.Num();
+		}
+		EXPECT_EQ(Recorder->GetCalls().Num(), Events) << "frame " << Frame;
+		for (int32 Index = 0; Index < 90; ++Index)
+		{
+			Shapes[Index]->AddWorldOffset(NextVector(-40.f, 40.f));
+		}
+	}
+	EXPECT_TRUE(Left->IsOverlappingComponent(Right));
+	EXPECT_TRUE(Far->IsOverlappingComponent(Huge));
+	EXPECT_FALSE(Far->IsOverlappingComponent(Left));
+	// Besides everything touching the huge sphere, the shapes themselves overlap often.
+	EXPECT_GT(Overlaps, 4 * 2 * 93 + 100);
+}

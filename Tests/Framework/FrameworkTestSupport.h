@@ -2,22 +2,13 @@
 
 #include "FrameworkProbes.h"
 #include "HostTesting/HostBroadcastRecorder.h"
+#include "HostTesting/HostStdStrings.h"
 #include "HostTesting/HostTestWorld.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
-
-inline std::vector<std::string> ToStd(const TArray<FString>& Texts)
-{
-	std::vector<std::string> Result;
-	for (const FString& Text : Texts)
-	{
-		Result.emplace_back(*Text);
-	}
-	return Result;
-}
 
 // Starts every test with an empty event log.
 class FFrameworkTest : public ::testing::Test

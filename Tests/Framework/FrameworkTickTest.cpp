@@ -72,6 +72,29 @@ TEST_F(FrameworkTick, GroupsRunInFrameOrderWithTimersAndTickablesAfterPostPhysic
 	EXPECT_EQ(ToStd(EventsEndingWith(TEXT(":Tick"))), Expected);
 }
 
+// A group change made during a frame (here by a timer, between the early and the late groups) applies from the next
+// frame, as the engine queues a frame's ticks when the frame starts: each moved function ticks once in every frame.
+TEST_F(FrameworkTick, AGroupChangedDuringAFrameAppliesFromTheNextFrame)
+{
+	FHostTestWorld TestWorld;
+	AFrameworkProbeActor* X = SpawnProbe(TestWorld, TEXT("X"));
+	AFrameworkProbeActor* Y = SpawnProbe(TestWorld, TEXT("Y"));
+	X->Probe->SetTickGroup(TG_PostUpdateWork);
+	Y->Probe->SetTickGroup(TG_LastDemotable);
+	FTimerHandle Timer;
+	TestWorld.GetWorld()->GetTimerManager().SetTimer(Timer, [X, Y]()
+	{
+		X->Probe->SetTickGroup(TG_LastDemotable);
+		Y->Probe->SetTickGroup(TG_PrePhysics);
+	}, 0.05f, false);
+	FrameworkEventLog().Reset();
+
+	TestWorld.Step(0.1f, 2);
+
+	const std::vector<std::string> Expected = {"XProbe:Tick", "YProbe:Tick", "YProbe:Tick", "XProbe:Tick"};
+	EXPECT_EQ(ToStd(EventsEndingWith(TEXT("Probe:Tick"))), Expected);
+}
+
 TEST_F(FrameworkTick, TickFunctionsHonourCanEverTickStartEnabledAndRuntimeSwitches)
 {
 	struct FCase

@@ -9,3 +9,8 @@ target_link_options(ConfigFuzz PRIVATE -fsanitize=fuzzer)
 add_executable(NetFuzz ${CMAKE_CURRENT_LIST_DIR}/NetFuzz.cpp)
 target_link_libraries(NetFuzz PRIVATE Core CoreUObject Engine HostTesting NetTestTypes)
 target_link_options(NetFuzz PRIVATE -fsanitize=fuzzer)
+
+# libFuzzer target for the save-game file reader: each input is checked and loaded as a save-game file.
+add_executable(SaveFuzz ${CMAKE_CURRENT_LIST_DIR}/SaveFuzz.cpp)
+target_link_libraries(SaveFuzz PRIVATE Core CoreUObject Engine SaveGameTestTypes)
+target_link_options(SaveFuzz PRIVATE -fsanitize=fuzzer)

@@ -4,9 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <unistd.h>
@@ -105,6 +107,121 @@ namespace
 		ASSERT_NE(Section, nullptr);
 		EXPECT_EQ(Section->Num(), 0);
 		EXPECT_EQ(File.Num(), 1);
+	}
+
+	// A plain list that applies each line the slow, obvious way: the section's index must agree with it.
+	class FConfigListModel
+	{
+	public:
+		void Apply(char Command, const std::string& Key, const std::string& Value)
+		{
+			switch (Command)
+			{
+			case '+': if (!Holds(Key, Value)) { Entries.emplace_back(Key, Value); } break;
+			case '.': Entries.emplace_back(Key, Value); break;
+			case '-': Erase([&](const FModelEntry& Entry) { return SameKey(Entry.first, Key) && Entry.second == Value; }); break;
+			case '!': Erase([&](const FModelEntry& Entry) { return SameKey(Entry.first, Key); }); break;
+			default:
+				Erase([&](const FModelEntry& Entry) { return SameKey(Entry.first, Key); });
+				Entries.emplace_back(Key, Value);
+				break;
+			}
+		}
+
+		std::vector<std::string> Lines() const
+		{
+			std::vector<std::string> Result;
+			for (const FModelEntry& Entry : Entries)
+			{
+				Result.push_back(Entry.first + "=" + Entry.second);
+			}
+			return Result;
+		}
+
+	private:
+		typedef std::pair<std::string, std::string> FModelEntry;
+
+		static bool SameKey(const std::string& A, const std::string& B)
+		{
+			return FString(A.c_str()) == FString(B.c_str());
+		}
+
+		bool Holds(const std::string& Key, const std::string& Value) const
+		{
+			for (const FModelEntry& Entry : Entries)
+			{
+				if (SameKey(Entry.first, Key) && Entry.second == Value)
+				{
+					return true;
+				}
+			}
+			return false;
+		}
+
+		template <typename PredicateType>
+		void Erase(PredicateType Predicate)
+		{
+			Entries.erase(std::remove_if(Entries.begin(), Entries.end(), Predicate), Entries.end());
+		}
+
+		std::vector<FModelEntry> Entries;
+	};
+
+	std::vector<std::string> LinesOf(const FConfigSection& Section)
+	{
+		std::vector<std::string> Result;
+		for (const FConfigSection::FEntry& Entry : Section)
+		{
+			Result.push_back(std::string(*Entry.Key) + "=" + *Entry.Value.GetValue());
+		}
+		return Result;
+	}
+
+	// Thousands of lines over a few keys and values (in two spellings each) remove enough values to squeeze the
+	// section many times; after every hundred lines the order, the last values and the counts must match the list.
+	TEST(ConfigIniSection, IndexedSectionAgreesWithAPlainList)
+	{
+		const char* const Keys[] = { "Alpha", "ALPHA", "Beta", "beta", "Gamma", "Delta" };
+		const char* const Values[] = { "a", "A", "b", "B", "c", "d", "e", "f" };
+		const char Commands[] = { '+', '+', '+', '.', '.', '-', '-', '!', 0 };
+		uint32 Seed = 12345u;
+		auto Next = [&Seed](uint32 Count) { Seed = Seed * 1103515245u + 12345u; return (Seed >> 16) % Count; };
+
+		FConfigFile File;
+		FConfigListModel Model;
+		for (int32 Line = 1; Line <= 4000; ++Line)
+		{
+			const char Command = Commands[Next(sizeof(Commands))];
+			const std::string Key = Keys[Next(6)];
+			const std::string Value = Values[Next(8)];
+			const std::string Text = "[S]\n" + (Command ? std::string(1, Command) : std::string()) + Key + "=" + Value;
+			File.ProcessInputFileContents(FString(Text.c_str()));
+			Model.Apply(Command, Key, Value);
+			if (Line % 100 != 0)
+			{
+				continue;
+			}
+			const FConfigSection* Section = File.Find(TEXT("S"));
+			ASSERT_NE(Section, nullptr);
+			const std::vector<std::string> Expected = Model.Lines();
+			ASSERT_EQ(LinesOf(*Section), Expected) << "after line " << Line;
+			EXPECT_EQ(Section->Num(), (int32)Expected.size());
+			for (const char* Key : Keys)
+			{
+				std::vector<std::string> ExpectedValues;
+				for (const std::string& Entry : Expected)
+				{
+					const size_t Equals = Entry.find('=');
+					if (FString(Entry.substr(0, Equals).c_str()) == FString(Key))
+					{
+						ExpectedValues.push_back(Entry.substr(Equals + 1));
+					}
+				}
+				EXPECT_EQ(ValuesOf(File, TEXT("S"), Key), ExpectedValues) << Key << " after line " << Line;
+				const FConfigValue* Last = Section->Find(Key);
+				EXPECT_EQ(Last ? std::string(*Last->GetValue()) : std::string("(none)"), ExpectedValues.empty() ? std::string("(none)") : ExpectedValues.back());
+			}
+		}
 	}
 
 	// Reads through GConfig against a branch whose text a test sets, and restores the branch afterwards.

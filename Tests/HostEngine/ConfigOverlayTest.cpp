@@ -237,6 +237,41 @@ namespace
 		EXPECT_EQ(Child->ChildValue, 2);
 	}
 
+	// A zero byte would end a name early, so a name or path that holds one reads as broken, as does a name past the
+	// engine's length limit; each line below leaves its property at the default.
+	TEST(ConfigOverlayClass, ZeroBytesAndOverlongNamesAreRefused)
+	{
+		const std::string Section = SectionOf<UHostConfigFixture>();
+		const std::string Overlong(NAME_SIZE, 'n');
+		struct FRefusedCase
+		{
+			std::string Line;
+			const char* Property;
+			const char* Default;
+		};
+		const FRefusedCase Cases[] = {
+			{ std::string("Tag=A\0B", 7), "Tag", R"("Default")" },
+			{ std::string("Tag=\"A\0B\"", 9), "Tag", R"("Default")" },
+			{ "Tag=" + Overlong, "Tag", R"("Default")" },
+			{ std::string("Asset=/Game/A\0B.C", 18), "Asset", R"("/Game/Default.Default")" },
+			{ std::string("Asset=/Game/A.A:Sub\0", 21), "Asset", R"("/Game/Default.Default")" },
+			{ std::string("ClassPath=/Script/Engine\0.Actor", 32), "ClassPath", "None" },
+			{ std::string("Entry=(Name=\"A\0\",Count=9)", 26), "Entry", nullptr },
+			{ std::string("Limits=((K\0,5))", 16), "Limits", nullptr },
+		};
+		const UHostConfigFixture* Defaults = LoadFixture("");
+		for (const FRefusedCase& Case : Cases)
+		{
+			const std::string Text = Section + Case.Line;
+			GConfig->HostSetFileText(GGameIni, FString((int32)Text.size(), Text.data()));
+			UHostConfigFixture* Fixture = NewObject<UHostConfigFixture>();
+			Fixture->LoadConfig();
+			const std::string Expected = Case.Default ? std::string(Case.Default) : ExportOf(Defaults, Case.Property);
+			EXPECT_EQ(ExportOf(Fixture, Case.Property), Expected) << Case.Property << " from a line of " << Case.Line.size() << " bytes";
+		}
+		EXPECT_EQ(ExportOf(LoadFixture(("Tag=" + Overlong.substr(1)).c_str()), "Tag"), "\"" + Overlong.substr(1) + "\"");
+	}
+
 	// Whatever a value exports to reads back to the same value, for every config property.
 	TEST(ConfigOverlayClass, ExportedTextReadsBack)
 	{

@@ -64,3 +64,14 @@ TEST(CoreName, StaticInitialisation)
 	EXPECT_EQ(FName(TEXT("corenametest_staticinit")), GStaticInitName);
 	EXPECT_EQ(GStaticInitName.ToString(), FString(TEXT("CoreNameTest_StaticInit")));
 }
+
+// The engine's names hold at most NAME_SIZE - 1 characters; a longer text names nothing and adds nothing.
+TEST(CoreName, TextsPastTheLengthLimitNameNothing)
+{
+	const FString Longest = FString(TEXT("CoreNameTest_")) + FString::ChrN(NAME_SIZE - 1 - 13, 'x');
+	const FString TooLong = Longest + TEXT("y");
+	EXPECT_EQ(FName(*Longest).ToString(), Longest);
+	EXPECT_TRUE(FName(*TooLong).IsNone());
+	EXPECT_TRUE(FName(TooLong.Len(), *TooLong).IsNone());
+	EXPECT_TRUE(FName(*TooLong, FNAME_Find).IsNone());
+}

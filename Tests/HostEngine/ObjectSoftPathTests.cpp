@@ -63,6 +63,9 @@ TEST(ObjectSoftPath, PathsParseTheirParts)
 	}
 	EXPECT_EQ(FSoftObjectPath(TEXT("/Game/Map.Map:Door")).ToString(), FString(TEXT("/Game/Map.Map:Door")));
 	EXPECT_EQ(FSoftObjectPath(TEXT("/Game/A.A")), FSoftObjectPath(FString(TEXT("/Game/A.A"))));
+	// A zero byte would cut the path short and leave another one than the text says: such a text names nothing.
+	EXPECT_TRUE(FSoftObjectPath(FString(11, TEXT("/Game/A\0B.C"))).IsNull());
+	EXPECT_TRUE(FSoftObjectPath(FString(14, TEXT("/Game/A.A:Sub\0"))).IsNull());
 }
 
 TEST(ObjectSoftPath, SoftPointersResolveRegisteredAssets)

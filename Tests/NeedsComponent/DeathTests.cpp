@@ -37,11 +37,11 @@ TEST_F(NeedsDeath, HealthEmptiedInsideTheStepStopsTheStep)
 	FNeedsEventLog Log(*Needs);
 
 	FAccess::SimulateTick(*Needs, 0.5f);
-	EXPECT_TRUE(FAccess::IsDead(*Needs));
+	EXPECT_TRUE(Needs->IsDead());
 	EXPECT_EQ(Log.Labels(), (std::vector<std::string>{"NeedChanged:Health", "NeedEmpty:Health", "Death"}));
 	// The needs after health did not move, and exhaustion was not looked at.
 	EXPECT_EQ(NeedValue(*Needs, "Hunger"), 100.f);
-	EXPECT_FALSE(FAccess::IsExhausted(*Needs));
+	EXPECT_FALSE(Needs->IsExhausted());
 
 	Log.Reset();
 	FAccess::SimulateTick(*Needs, 0.5f);
@@ -56,7 +56,7 @@ TEST_F(NeedsDeath, BuildWithHealthAtItsMinimumKills)
 	UPellmoorNeedsComponent* Needs = MakeOwnerless();
 	Needs->Needs.Add(HealthAt(0.f));
 	FAccess::BuildNeedList(*Needs);
-	EXPECT_TRUE(FAccess::IsDead(*Needs));
+	EXPECT_TRUE(Needs->IsDead());
 
 	FNeedsEventLog Log(*Needs);
 	FAccess::SimulateTick(*Needs, 0.5f);
@@ -67,10 +67,10 @@ TEST_F(NeedsDeath, BuildWithHealthAtItsMinimumKills)
 TEST_F(NeedsDeath, WritingTheUnchangedMinimumKills)
 {
 	UPellmoorNeedsComponent* Needs = AliveWithHealthOffAtMinimum();
-	ASSERT_FALSE(FAccess::IsDead(*Needs));
+	ASSERT_FALSE(Needs->IsDead());
 	FNeedsEventLog Log(*Needs);
 	FAccess::SetValue(*Needs, 0, 0.f);
-	EXPECT_TRUE(FAccess::IsDead(*Needs));
+	EXPECT_TRUE(Needs->IsDead());
 	FAccess::FlushEvents(*Needs);
 	EXPECT_EQ(Log.Labels(), (std::vector<std::string>{"Death"}));
 }
@@ -80,7 +80,7 @@ TEST_F(NeedsDeath, SwitchingHealthOnAtItsMinimumKills)
 	UPellmoorNeedsComponent* Needs = AliveWithHealthOffAtMinimum();
 	FNeedsEventLog Log(*Needs);
 	Needs->SetFeatures(FPellmoorNeedsFeatures());
-	EXPECT_TRUE(FAccess::IsDead(*Needs));
+	EXPECT_TRUE(Needs->IsDead());
 	EXPECT_EQ(Log.Labels(), (std::vector<std::string>{"Death", "FeaturesChanged"}));
 }
 
@@ -89,5 +89,5 @@ TEST_F(NeedsDeath, OnlyTheAuthorityKillsAtBuild)
 	AActor* Remote = GetWorld().Spawn<APawn>();
 	Remote->SetRole(ROLE_AutonomousProxy);
 	UPellmoorNeedsComponent* Needs = AddToActor(Remote, [](UPellmoorNeedsComponent& Component) { Component.Needs.Add(HealthAt(0.f)); });
-	EXPECT_FALSE(FAccess::IsDead(*Needs));
+	EXPECT_FALSE(Needs->IsDead());
 }

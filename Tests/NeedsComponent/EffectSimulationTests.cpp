@@ -1,5 +1,6 @@
 #include "NeedsComponentTestFixture.h"
 
+#include <cfloat>
 #include <cmath>
 #include <functional>
 
@@ -164,7 +165,7 @@ TEST_F(EffectSimulation, TimedEffectsExpireOnTheClockAlsoWhileDeadButNotWhilePau
 	Needs->SetNeedsPaused(false);
 	Needs->bClearStatusEffectsOnDeath = false;
 	Needs->ModifyNeed(TEXT("Health"), -1000.f);
-	ASSERT_TRUE(FAccess::IsDead(*Needs));
+	ASSERT_TRUE(Needs->IsDead());
 	Log.Reset();
 	Simulate(*Needs, 1.f, 0.5f);
 	EXPECT_EQ(Log.Labels(), (std::vector<std::string>{"EffectRemoved:Regeneration"}));
@@ -199,7 +200,7 @@ TEST_F(EffectSimulation, ConditionsHoldTheirEffectsForAsLongAsTheyLast)
 	// Exhaustion ends at the recover fraction, and its effect with it.
 	Needs->ModifyNeed(TEXT("Stamina"), 50.f);
 	FAccess::SimulateTick(*Needs, 0.5f);
-	EXPECT_FALSE(FAccess::IsExhausted(*Needs));
+	EXPECT_FALSE(Needs->IsExhausted());
 	EXPECT_FALSE(IsRunning(*Needs, "Exhausted"));
 }
 
@@ -293,6 +294,20 @@ TEST_F(EffectSimulation, EffectsMultiplyIntoTheSpeedFactorOncePerEffect)
 		FAccess::SimulateTick(*Needs, 0.1f);
 		Case.Setup(*Needs);
 		FAccess::SimulateTick(*Needs, 0.1f);
-		EXPECT_FLOAT_EQ(FAccess::NetSpeedMultiplier(*Needs), Case.Expected);
+		EXPECT_FLOAT_EQ(Needs->GetMovementSpeedMultiplier(), Case.Expected);
 	}
+}
+
+// A drain too large for a float used to leave the need full: an infinite drain empties it, as any large one does.
+TEST_F(EffectSimulation, ADrainThatOverflowsEmptiesTheNeed)
+{
+	FPellmoorNeedsStatusEffect Plague = MakeEffect("Plague", {{"Hunger", -FLT_MAX}});
+	Plague.Stacking = EPellmoorNeedsStacking::Stack;
+	Plague.MaxStacks = 4;
+	UPellmoorNeedsComponent* Needs = BuildOnly({StartingAt("Hunger", 100.f)}, {Plague});
+	ASSERT_TRUE(Needs->AddStatusEffect(TEXT("Plague"), 0.f, 4));
+
+	FAccess::SimulateTick(*Needs, 0.1f);
+	EXPECT_EQ(NeedValue(*Needs, "Hunger"), 0.f);
+	EXPECT_TRUE(Needs->IsNeedEmpty(TEXT("Hunger")));
 }

@@ -126,7 +126,7 @@ TEST_F(NeedsEventFlush, OperationsInsideAHandlerJoinTheRunningFlush)
 	Exhausted->Needs.Add(MakeNeed("Stamina", 0.f, 100.f, 0.f));
 	FAccess::BuildNeedList(*Exhausted);
 	FAccess::SimulateTick(*Exhausted, 0.1f);
-	ASSERT_TRUE(FAccess::IsExhausted(*Exhausted));
+	ASSERT_TRUE(Exhausted->IsExhausted());
 
 	FNeedsEventLog Log(*Exhausted);
 	Log.OnEvent = [Exhausted](const FNeedsEvent& Event)

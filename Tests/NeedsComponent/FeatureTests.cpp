@@ -42,7 +42,7 @@ namespace
 	std::vector<std::string> SwitchedOff(const UPellmoorNeedsComponent& Needs)
 	{
 		std::vector<std::string> Result;
-		for (const FPellmoorNeedsDefinition& Need : FAccess::NeedList(Needs))
+		for (const FPellmoorNeedsDefinition& Need : Needs.GetNeeds())
 		{
 			if (Need.bSwitchedOff)
 			{
@@ -153,7 +153,7 @@ TEST_F(NeedsFeatures, SwitchesNeedsOffByNameTypeAndList)
 		UPellmoorNeedsComponent* Needs = MakeOwnerless();
 		AddFoodAndHeat(*Needs);
 		FAccess::BuildNeedList(*Needs);
-		const TArray<FPellmoorNeedsDefinition> Before = FAccess::NeedList(*Needs);
+		const TArray<FPellmoorNeedsDefinition> Before = Needs->GetNeeds();
 
 		FPellmoorNeedsFeatures NewFeatures;
 		Case.Change(NewFeatures, *Needs);
@@ -163,10 +163,10 @@ TEST_F(NeedsFeatures, SwitchesNeedsOffByNameTypeAndList)
 		// Switching off keeps every value and entry; switching on again resumes from them.
 		Needs->SetFeatures(FPellmoorNeedsFeatures());
 		EXPECT_TRUE(SwitchedOff(*Needs).empty());
-		ASSERT_EQ(FAccess::NeedList(*Needs).Num(), Before.Num());
+		ASSERT_EQ(Needs->GetNeeds().Num(), Before.Num());
 		for (int32 Index = 0; Index < Before.Num(); ++Index)
 		{
-			EXPECT_EQ(FAccess::NeedList(*Needs)[Index].Value, Before[Index].Value);
+			EXPECT_EQ(Needs->GetNeeds()[Index].Value, Before[Index].Value);
 		}
 	}
 }
@@ -177,7 +177,7 @@ TEST_F(NeedsFeatures, SetFeaturesRaisesTheQueuedEventsBeforeFeaturesChanged)
 	AddEmptyStamina(*Needs);
 	FAccess::BuildNeedList(*Needs);
 	FAccess::SimulateTick(*Needs, 0.1f);
-	ASSERT_TRUE(FAccess::IsExhausted(*Needs));
+	ASSERT_TRUE(Needs->IsExhausted());
 
 	FNeedsEventLog Log(*Needs);
 	FPellmoorNeedsFeatures NoStamina;
@@ -187,7 +187,7 @@ TEST_F(NeedsFeatures, SetFeaturesRaisesTheQueuedEventsBeforeFeaturesChanged)
 	EXPECT_EQ(Log.Labels(), (std::vector<std::string>{"ExhaustedChanged", "FeaturesChanged"}));
 	ASSERT_EQ(Log.Count("ExhaustedChanged"), 1);
 	EXPECT_EQ(Log.Events()[0].Numbers[0], 0.f);
-	EXPECT_FALSE(FAccess::IsExhausted(*Needs));
+	EXPECT_FALSE(Needs->IsExhausted());
 	EXPECT_EQ(FAccess::NeedsRevision(*Needs), 2);
 }
 
@@ -243,11 +243,11 @@ TEST_F(NeedsFeatures, ExhaustionEndsWhenNoActiveStaminaNeedRemains)
 		AddEmptyStamina(*Needs);
 		FAccess::BuildNeedList(*Needs);
 		FAccess::SimulateTick(*Needs, 0.1f);
-		ASSERT_TRUE(FAccess::IsExhausted(*Needs));
+		ASSERT_TRUE(Needs->IsExhausted());
 
 		FNeedsEventLog Log(*Needs);
 		Case.RemoveStamina(*Needs);
-		EXPECT_FALSE(FAccess::IsExhausted(*Needs));
+		EXPECT_FALSE(Needs->IsExhausted());
 		ASSERT_EQ(Log.Count("ExhaustedChanged"), 1);
 		EXPECT_EQ(Log.Of("ExhaustedChanged")[0].Numbers[0], 0.f);
 	}

@@ -288,7 +288,7 @@ TEST_F(NeedsItems, NumbersThatAreNotFiniteChangeNothing)
 	{
 		UPellmoorNeedsComponent* Needs = Build();
 		Needs->SetNeedValue(TEXT("Hunger"), 50.f);
-		const TArray<FPellmoorNeedsDefinition> Before = FAccess::NeedList(*Needs);
+		const TArray<FPellmoorNeedsDefinition> Before = Needs->GetNeeds();
 		FNeedsEventLog Log(*Needs);
 		const char* Key = Pairs.begin()->first;
 		EXPECT_FALSE(Needs->ApplyItemEffects(TEXT("Odd"), Item(Pairs))) << Key;
@@ -296,7 +296,7 @@ TEST_F(NeedsItems, NumbersThatAreNotFiniteChangeNothing)
 		EXPECT_TRUE(Log.Labels().empty()) << Key;
 		for (int32 Index = 0; Index < Before.Num(); ++Index)
 		{
-			EXPECT_EQ(FAccess::NeedList(*Needs)[Index].Value, Before[Index].Value) << Key;
+			EXPECT_EQ(Needs->GetNeeds()[Index].Value, Before[Index].Value) << Key;
 		}
 	}
 }

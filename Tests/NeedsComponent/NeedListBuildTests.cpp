@@ -101,7 +101,7 @@ TEST_F(NeedListBuild, TakesDefaultAndOwnNeedsByTheirRules)
 		Case.Setup(FSettingsRestorer::Mutable(), *Needs);
 		FAccess::BuildNeedList(*Needs);
 
-		const TArray<FPellmoorNeedsDefinition>& List = FAccess::NeedList(*Needs);
+		const TArray<FPellmoorNeedsDefinition>& List = Needs->GetNeeds();
 		ASSERT_EQ(List.Num(), static_cast<int32>(Case.Expected.size())) << ::testing::PrintToString(NeedNames(*Needs));
 		for (int32 Index = 0; Index < List.Num(); ++Index)
 		{

@@ -1,5 +1,6 @@
 #include "NeedsComponentTestFixture.h"
 
+#include <cfloat>
 #include <functional>
 #include <limits>
 
@@ -24,7 +25,7 @@ namespace
 	const FPellmoorNeedsRuntimeState& StateOf(const UPellmoorNeedsComponent& Needs, const char* Name)
 	{
 		const FPellmoorNeedsDefinition* Need = FindNeed(Needs, Name);
-		return FAccess::RuntimeStates(Needs)[static_cast<int32>(Need - FAccess::NeedList(Needs).GetData())];
+		return FAccess::RuntimeStates(Needs)[static_cast<int32>(Need - Needs.GetNeeds().GetData())];
 	}
 
 	FPellmoorNeedsDefinition StartingAt(const char* Name, float Start)
@@ -77,7 +78,7 @@ TEST_F(NeedOperations, ModifyNeedAppliesWhatTheRangeAllows)
 	{
 		SCOPED_TRACE(Case.What);
 		UPellmoorNeedsComponent* Needs = BuildOnly({StartingAt("Health", Case.bDead ? 0.f : 100.f), StartingAt("Hunger", Case.Start)});
-		ASSERT_EQ(FAccess::IsDead(*Needs), Case.bDead);
+		ASSERT_EQ(Needs->IsDead(), Case.bDead);
 		FNeedsEventLog Log(*Needs);
 		QueueMarker(*Needs);
 
@@ -239,7 +240,7 @@ TEST_F(NeedOperations, AddOrUpdateNeedStartsANewNeedAtItsClampedStartValue)
 		Needs->AddOrUpdateNeed(Mood);
 		EXPECT_FLOAT_EQ(NeedValue(*Needs, "Mood"), Case.Value);
 		EXPECT_FLOAT_EQ(Needs->GetNeedMax(TEXT("Mood")), Case.ExpectedMax);
-		EXPECT_EQ(FAccess::RuntimeStates(*Needs).Num(), FAccess::NeedList(*Needs).Num());
+		EXPECT_EQ(FAccess::RuntimeStates(*Needs).Num(), Needs->GetNeeds().Num());
 		EXPECT_TRUE(Log.Labels().empty()) << ::testing::PrintToString(Log.Labels());
 	}
 
@@ -311,7 +312,7 @@ TEST_F(NeedOperations, HealthAddedOrUpdatedAtItsMinimumDies)
 		UPellmoorNeedsComponent* Needs = Case.bHealthExists ? BuildOnly({StartingAt("Health", 100.f)}) : BuildOnly({StartingAt("Hunger", 50.f)});
 		FNeedsEventLog Log(*Needs);
 		Needs->AddOrUpdateNeed(Case.Record);
-		EXPECT_TRUE(FAccess::IsDead(*Needs));
+		EXPECT_TRUE(Needs->IsDead());
 		EXPECT_EQ(Log.Count("Death"), 1);
 	}
 }
@@ -355,7 +356,7 @@ TEST_F(NeedOperations, ResetNeedsOnADeadCharacterResetsAllButHealth)
 	Needs->ModifyNeed(TEXT("Hunger"), -50.f);
 	Needs->ModifyNeed(TEXT("Thirst"), -50.f);
 	Needs->ModifyNeed(TEXT("Health"), -100.f);
-	ASSERT_TRUE(FAccess::IsDead(*Needs));
+	ASSERT_TRUE(Needs->IsDead());
 	FNeedsEventLog Log(*Needs);
 
 	Needs->ResetNeeds();
@@ -363,7 +364,7 @@ TEST_F(NeedOperations, ResetNeedsOnADeadCharacterResetsAllButHealth)
 	EXPECT_EQ(NeedValue(*Needs, "Thirst"), 70.f) << "switched-off needs are reset too";
 	EXPECT_EQ(NeedValue(*Needs, "Health"), 0.f);
 	EXPECT_EQ(StateOf(*Needs, "Hunger").LastDrainTime, -1000.f);
-	EXPECT_TRUE(FAccess::IsDead(*Needs));
+	EXPECT_TRUE(Needs->IsDead());
 	EXPECT_EQ(Log.Count("Revived"), 0);
 	EXPECT_EQ(Log.Count("NeedChanged"), 2);
 }
@@ -414,7 +415,7 @@ TEST_F(NeedOperations, QueriesFindNeedsByNameSwitchedOffOrNot)
 	}
 	EXPECT_FLOAT_EQ(Needs->GetHealthPercent(), 0.25f);
 	EXPECT_EQ(Needs->GetMaxHealth(), 100.f);
-	EXPECT_EQ(&Needs->GetNeeds(), &FAccess::NeedList(*Needs));
+	EXPECT_EQ(&Needs->GetNeeds(), &Needs->GetNeeds());
 
 	// A switched-off need can still be changed by name.
 	EXPECT_EQ(Needs->ModifyNeed(TEXT("Hunger"), 10.f), 10.f);
@@ -423,7 +424,7 @@ TEST_F(NeedOperations, QueriesFindNeedsByNameSwitchedOffOrNot)
 TEST_F(NeedOperations, ClientCopiesRefuseEveryMutatorAndRecordItOnce)
 {
 	UPellmoorNeedsComponent* Needs = MakeClientCopy();
-	const TArray<FPellmoorNeedsDefinition> Before = FAccess::NeedList(*Needs);
+	const TArray<FPellmoorNeedsDefinition> Before = Needs->GetNeeds();
 	FNeedsEventLog Log(*Needs);
 	for (int32 Round = 0; Round < 2; ++Round)
 	{
@@ -440,11 +441,26 @@ TEST_F(NeedOperations, ClientCopiesRefuseEveryMutatorAndRecordItOnce)
 	{
 		EXPECT_TRUE(Refused.Contains(FName(Name))) << Name;
 	}
-	ASSERT_EQ(FAccess::NeedList(*Needs).Num(), Before.Num());
+	ASSERT_EQ(Needs->GetNeeds().Num(), Before.Num());
 	for (int32 Index = 0; Index < Before.Num(); ++Index)
 	{
-		EXPECT_EQ(FAccess::NeedList(*Needs)[Index].Value, Before[Index].Value);
-		EXPECT_EQ(FAccess::NeedList(*Needs)[Index].MaxValue, Before[Index].MaxValue);
+		EXPECT_EQ(Needs->GetNeeds()[Index].Value, Before[Index].Value);
+		EXPECT_EQ(Needs->GetNeeds()[Index].MaxValue, Before[Index].MaxValue);
 	}
 	EXPECT_TRUE(Log.Labels().empty());
+}
+
+// Keeping the percent over a range that spans every float used to compute an infinite width and lose the value.
+TEST_F(NeedOperations, KeepingThePercentOverTheWidestRangeKeepsTheValue)
+{
+	UPellmoorNeedsComponent* Needs = Build();
+	Needs->AddOrUpdateNeed(MakeNeed("Wide", -FLT_MAX, FLT_MAX, 0.f));
+	ASSERT_EQ(NeedValue(*Needs, "Wide"), 0.f);
+	EXPECT_EQ(Needs->GetNeedPercent(TEXT("Wide")), 0.5f);
+
+	Needs->SetNeedMax(TEXT("Wide"), FLT_MAX / 2.f, true);
+	const float Value = NeedValue(*Needs, "Wide");
+	EXPECT_FLOAT_EQ(Value, -FLT_MAX / 4.f);
+	EXPECT_FLOAT_EQ(Needs->GetNeedPercent(TEXT("Wide")), 0.5f);
+	EXPECT_FALSE(Needs->IsNeedEmpty(TEXT("Wide")));
 }

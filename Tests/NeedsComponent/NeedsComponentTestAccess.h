@@ -5,16 +5,15 @@
 /** Reads and drives the needs component's private state for the tests. */
 struct FPellmoorNeedsComponentTestAccess
 {
-	static const TArray<FPellmoorNeedsDefinition>& NeedList(const UPellmoorNeedsComponent& Needs) { return Needs.NeedList; }
 	static const TArray<FPellmoorNeedsRuntimeState>& RuntimeStates(const UPellmoorNeedsComponent& Needs) { return Needs.RuntimeStates; }
 	static const TSet<FName>& ServerOnlyCalls(const UPellmoorNeedsComponent& Needs) { return Needs.ServerOnlyCalls; }
-	static bool IsExhausted(const UPellmoorNeedsComponent& Needs) { return Needs.bExhausted; }
-	static bool IsDead(const UPellmoorNeedsComponent& Needs) { return Needs.bDead; }
 	static bool IsInitialized(const UPellmoorNeedsComponent& Needs) { return Needs.bInitialized; }
 	static float Clock(const UPellmoorNeedsComponent& Needs) { return Needs.Clock; }
+	static void SetClock(UPellmoorNeedsComponent& Needs, float Clock) { Needs.Clock = Clock; }
+	static float TemperatureTimer(const UPellmoorNeedsComponent& Needs) { return Needs.TemperatureTimer; }
+	static const TArray<FPellmoorNeedsStatusEffect>& CustomEffects(const UPellmoorNeedsComponent& Needs) { return Needs.CustomEffects; }
 	static float NetClock(const UPellmoorNeedsComponent& Needs) { return Needs.NetClock; }
 	static float LocalEnvironmentTemperature(const UPellmoorNeedsComponent& Needs) { return Needs.LocalEnvironmentTemperature; }
-	static float NetSpeedMultiplier(const UPellmoorNeedsComponent& Needs) { return Needs.NetSpeedMultiplier; }
 	static float PublicHealth(const UPellmoorNeedsComponent& Needs) { return Needs.PublicHealth; }
 	static float PublicMaxHealth(const UPellmoorNeedsComponent& Needs) { return Needs.PublicMaxHealth; }
 	static int32 NeedsRevision(const UPellmoorNeedsComponent& Needs) { return Needs.NeedsRevision; }

@@ -124,6 +124,11 @@ FSettingsRestorer::FSettingsRestorer()
 	Features = Current.Features;
 	DefaultNeeds = Current.DefaultNeeds;
 	AmbientTemperature = Current.AmbientTemperature;
+	bUseDayNightCycle = Current.bUseDayNightCycle;
+	DayLengthMinutes = Current.DayLengthMinutes;
+	StartTimeOfDay = Current.StartTimeOfDay;
+	NightTemperatureDrop = Current.NightTemperatureDrop;
+	DayNightCurve = Current.DayNightCurve;
 }
 
 FSettingsRestorer::~FSettingsRestorer()
@@ -133,6 +138,11 @@ FSettingsRestorer::~FSettingsRestorer()
 	Current.Features = Features;
 	Current.DefaultNeeds = DefaultNeeds;
 	Current.AmbientTemperature = AmbientTemperature;
+	Current.bUseDayNightCycle = bUseDayNightCycle;
+	Current.DayLengthMinutes = DayLengthMinutes;
+	Current.StartTimeOfDay = StartTimeOfDay;
+	Current.NightTemperatureDrop = NightTemperatureDrop;
+	Current.DayNightCurve = DayNightCurve;
 }
 
 UPellmoorNeedsSettings& FSettingsRestorer::Mutable()
@@ -148,6 +158,19 @@ FPellmoorNeedsDefinition MakeNeed(const char* Name, float Min, float Max, float 
 	Need.MaxValue = Max;
 	Need.StartValue = Start;
 	return Need;
+}
+
+TArray<FPellmoorNeedsDefinition> StillDefaultNeeds()
+{
+	TArray<FPellmoorNeedsDefinition> Defaults;
+	for (const char* Name : {"Health", "Stamina", "Hunger", "Thirst"})
+	{
+		FPellmoorNeedsDefinition Need = DefaultNeed(Name);
+		Need.DecayPerMinute = 0.f;
+		Need.RegenPerMinute = 0.f;
+		Defaults.Add(Need);
+	}
+	return Defaults;
 }
 
 FPellmoorNeedsDefinition DefaultNeed(const char* Name)
@@ -167,7 +190,7 @@ FPellmoorNeedsDefinition DefaultNeed(const char* Name)
 const FPellmoorNeedsDefinition* FindNeed(const UPellmoorNeedsComponent& Needs, const char* Name)
 {
 	const FName NeedName(Name);
-	return FAccess::NeedList(Needs).FindByPredicate([NeedName](const FPellmoorNeedsDefinition& Need) { return Need.Name == NeedName; });
+	return Needs.GetNeeds().FindByPredicate([NeedName](const FPellmoorNeedsDefinition& Need) { return Need.Name == NeedName; });
 }
 
 float NeedValue(const UPellmoorNeedsComponent& Needs, const char* Name)
@@ -180,7 +203,7 @@ float NeedValue(const UPellmoorNeedsComponent& Needs, const char* Name)
 std::vector<std::string> NeedNames(const UPellmoorNeedsComponent& Needs)
 {
 	std::vector<std::string> Result;
-	for (const FPellmoorNeedsDefinition& Need : FAccess::NeedList(Needs))
+	for (const FPellmoorNeedsDefinition& Need : Needs.GetNeeds())
 	{
 		Result.push_back(TCHAR_TO_UTF8(*Need.Name.ToString()));
 	}

@@ -73,6 +73,11 @@ private:
 	FPellmoorNeedsFeatures Features;
 	TArray<FPellmoorNeedsDefinition> DefaultNeeds;
 	float AmbientTemperature = 0.f;
+	bool bUseDayNightCycle = false;
+	float DayLengthMinutes = 0.f;
+	float StartTimeOfDay = 0.f;
+	float NightTemperatureDrop = 0.f;
+	TSoftObjectPtr<UCurveFloat> DayNightCurve;
 };
 
 /** A need with the record's defaults and the given name, range and start value. */
@@ -80,6 +85,9 @@ FPellmoorNeedsDefinition MakeNeed(const char* Name, float Min = 0.f, float Max =
 
 /** The built-in default need of that name, as the settings hold it. */
 FPellmoorNeedsDefinition DefaultNeed(const char* Name);
+
+/** The built-in Health, Stamina, Hunger and Thirst without decay or regeneration. */
+TArray<FPellmoorNeedsDefinition> StillDefaultNeeds();
 
 const FPellmoorNeedsDefinition* FindNeed(const UPellmoorNeedsComponent& Needs, const char* Name);
 float NeedValue(const UPellmoorNeedsComponent& Needs, const char* Name);

@@ -15,7 +15,7 @@ namespace
 	const FPellmoorNeedsRuntimeState& StateOf(const UPellmoorNeedsComponent& Needs, const char* Name)
 	{
 		const FName NeedName(Name);
-		const int32 Index = FAccess::NeedList(Needs).IndexOfByPredicate([NeedName](const FPellmoorNeedsDefinition& Need) { return Need.Name == NeedName; });
+		const int32 Index = Needs.GetNeeds().IndexOfByPredicate([NeedName](const FPellmoorNeedsDefinition& Need) { return Need.Name == NeedName; });
 		return FAccess::RuntimeStates(Needs)[Index];
 	}
 }

@@ -5,6 +5,8 @@
 #include "GameFramework/Pawn.h"
 #include "GameFramework/PlayerController.h"
 
+#include <algorithm>
+
 using NeedsReplicationNotify = FNeedsReplicationTest;
 
 namespace
@@ -92,6 +94,28 @@ TEST_F(NeedsReplicationNotify, ExhaustionTheClockAndTheFeaturesReachTheOwnerOnly
 	EXPECT_EQ(FAccess::NeedsRevision(*Owner), Revision + 2);
 	EXPECT_EQ(OtherLog->Count("FeaturesChanged"), 0);
 	EXPECT_TRUE(Other->GetFeatures().bHunger);
+}
+
+// The engine runs an update's notify handlers in the order the properties are declared, and the features are
+// declared last: on the owner, the features event of an update comes after every other event of that update.
+TEST_F(NeedsReplicationNotify, TheFeaturesEventComesAfterEveryOtherEventOfItsUpdate)
+{
+	Start();
+	Step();
+	ResetLogs();
+	FPellmoorNeedsFeatures Features;
+	Features.bHunger = false;
+	Server->SetFeatures(Features);
+	Server->ModifyNeed(FName(TEXT("Focus")), -4.f);
+	ASSERT_TRUE(Server->AddCustomStatusEffect(MakeEffect("Warm", 30.f)));
+	Step();
+
+	const std::vector<std::string> Labels = OwnerLog->Labels();
+	ASSERT_FALSE(Labels.empty());
+	EXPECT_EQ(Labels.back(), "FeaturesChanged");
+	EXPECT_EQ(std::count(Labels.begin(), Labels.end(), "FeaturesChanged"), 1);
+	EXPECT_EQ(std::count(Labels.begin(), Labels.end(), "NeedChanged:Focus"), 1);
+	EXPECT_EQ(std::count(Labels.begin(), Labels.end(), "EffectAdded:Warm"), 1);
 }
 
 TEST_F(NeedsReplicationNotify, TheOwnerFollowsTheActiveEffectsByDifference)

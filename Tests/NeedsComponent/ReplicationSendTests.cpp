@@ -9,7 +9,7 @@ namespace
 	int32 IndexOf(const UPellmoorNeedsComponent& Needs, const char* Name)
 	{
 		const FName NeedName(Name);
-		return FAccess::NeedList(Needs).IndexOfByPredicate([NeedName](const FPellmoorNeedsDefinition& Need) { return Need.Name == NeedName; });
+		return Needs.GetNeeds().IndexOfByPredicate([NeedName](const FPellmoorNeedsDefinition& Need) { return Need.Name == NeedName; });
 	}
 }
 
@@ -136,7 +136,7 @@ TEST_F(NeedsReplicationSend, AListChangeRebuildsTheValuesAndTheOwnersList)
 	}
 	Step();
 	EXPECT_EQ(FAccess::NetValues(*Server).Num(), 0);
-	EXPECT_TRUE(FAccess::NeedList(*Owner).IsEmpty());
+	EXPECT_TRUE(Owner->GetNeeds().IsEmpty());
 	EXPECT_EQ(FAccess::NetValues(*Owner).Num(), 0);
 }
 

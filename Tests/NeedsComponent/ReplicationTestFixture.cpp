@@ -4,14 +4,7 @@
 
 void FNeedsReplicationTest::SetUp()
 {
-	TArray<FPellmoorNeedsDefinition> Defaults;
-	for (const char* Name : {"Health", "Stamina", "Hunger", "Thirst"})
-	{
-		FPellmoorNeedsDefinition Need = DefaultNeed(Name);
-		Need.DecayPerMinute = 0.f;
-		Need.RegenPerMinute = 0.f;
-		Defaults.Add(Need);
-	}
+	TArray<FPellmoorNeedsDefinition> Defaults = StillDefaultNeeds();
 	Defaults[2].StartValue = 50.f;
 	Defaults.Add(MakeNeed("Focus", 0.f, 10.f, 10.f));
 	Settings.Mutable().DefaultNeeds = Defaults;

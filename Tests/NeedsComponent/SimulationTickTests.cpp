@@ -44,7 +44,7 @@ namespace
 	const FPellmoorNeedsRuntimeState& StateOf(const UPellmoorNeedsComponent& Needs, const char* Name)
 	{
 		const FPellmoorNeedsDefinition* Need = FindNeed(Needs, Name);
-		return FAccess::RuntimeStates(Needs)[static_cast<int32>(Need - FAccess::NeedList(Needs).GetData())];
+		return FAccess::RuntimeStates(Needs)[static_cast<int32>(Need - Needs.GetNeeds().GetData())];
 	}
 
 	constexpr float NaN = std::numeric_limits<float>::quiet_NaN();
@@ -289,7 +289,7 @@ TEST_F(NeedsSimulationTick, ExhaustionStartsAtTheMinimumAndEndsAtTheRecoverFract
 		SCOPED_TRACE(Case.Start);
 		UPellmoorNeedsComponent* Needs = BuildOnly({MakeNeed("Stamina", 0.f, 100.f, Case.Start)});
 		FAccess::SimulateTick(*Needs, 0.1f);
-		EXPECT_EQ(FAccess::IsExhausted(*Needs), Case.bExhausted);
+		EXPECT_EQ(Needs->IsExhausted(), Case.bExhausted);
 	}
 
 	// Net -60 per minute until empty, then +60 per minute once the decay is switched off.
@@ -305,9 +305,9 @@ TEST_F(NeedsSimulationTick, ExhaustionStartsAtTheMinimumAndEndsAtTheRecoverFract
 
 	Needs->DecayMultiplier = 0.f;
 	Simulate(*Needs, 29.f, 0.1f);
-	EXPECT_TRUE(FAccess::IsExhausted(*Needs)) << NeedValue(*Needs, "Stamina");
+	EXPECT_TRUE(Needs->IsExhausted()) << NeedValue(*Needs, "Stamina");
 	Simulate(*Needs, 2.f, 0.1f);
-	EXPECT_FALSE(FAccess::IsExhausted(*Needs));
+	EXPECT_FALSE(Needs->IsExhausted());
 	ASSERT_EQ(Log.Count("ExhaustedChanged"), 2);
 	EXPECT_EQ(Log.Of("ExhaustedChanged")[1].Numbers[0], 0.f);
 	EXPECT_NEAR(Log.Of("ExhaustedChanged")[1].Clock, 32.f, 0.1f);
@@ -395,7 +395,7 @@ TEST_F(NeedsSimulationTick, SpeedFactorMultipliesTheEmptyAndFullNeeds)
 		Case.Setup(*Needs);
 		FAccess::BuildNeedList(*Needs);
 		FAccess::SimulateTick(*Needs, 0.1f);
-		EXPECT_FLOAT_EQ(FAccess::NetSpeedMultiplier(*Needs), Case.Expected);
+		EXPECT_FLOAT_EQ(Needs->GetMovementSpeedMultiplier(), Case.Expected);
 	}
 }
 
@@ -427,17 +427,17 @@ TEST_F(NeedsSimulationTick, PauseFreezesTheNeedsButNotTheSpeedFactorOrTheClockCo
 	UPellmoorNeedsComponent* Needs = BuildWith({Thirst});
 	Simulate(*Needs, 3.f, 0.5f);
 	EXPECT_EQ(FAccess::NetClock(*Needs), 2.f);
-	const TArray<FPellmoorNeedsDefinition> Before = FAccess::NeedList(*Needs);
+	const TArray<FPellmoorNeedsDefinition> Before = Needs->GetNeeds();
 
 	Needs->SetNeedsPaused(true);
 	EXPECT_TRUE(Needs->AreNeedsPaused());
 	Simulate(*Needs, 5.f, 0.5f);
 	EXPECT_EQ(FAccess::Clock(*Needs), 3.f);
 	EXPECT_EQ(FAccess::NetClock(*Needs), 3.f);
-	EXPECT_FLOAT_EQ(FAccess::NetSpeedMultiplier(*Needs), 0.85f);
+	EXPECT_FLOAT_EQ(Needs->GetMovementSpeedMultiplier(), 0.85f);
 	for (int32 Index = 0; Index < Before.Num(); ++Index)
 	{
-		EXPECT_EQ(FAccess::NeedList(*Needs)[Index].Value, Before[Index].Value) << TCHAR_TO_UTF8(*Before[Index].Name.ToString());
+		EXPECT_EQ(Needs->GetNeeds()[Index].Value, Before[Index].Value) << TCHAR_TO_UTF8(*Before[Index].Name.ToString());
 	}
 
 	Needs->SetNeedsPaused(false);
@@ -451,7 +451,7 @@ TEST_F(NeedsSimulationTick, DeltaTimeThatIsNotPositiveAndFiniteDoesNothing)
 	UPellmoorNeedsComponent* Needs = BuildWith({});
 	FNeedsEventLog Log(*Needs);
 	FAccess::QueueEvent(*Needs, EPellmoorNeedsEventKind::NeedLow, TEXT("Pending"));
-	const TArray<FPellmoorNeedsDefinition> Before = FAccess::NeedList(*Needs);
+	const TArray<FPellmoorNeedsDefinition> Before = Needs->GetNeeds();
 	for (float DeltaTime : {0.f, -1.f, NaN, Infinity, -Infinity})
 	{
 		SCOPED_TRACE(DeltaTime);
@@ -460,7 +460,7 @@ TEST_F(NeedsSimulationTick, DeltaTimeThatIsNotPositiveAndFiniteDoesNothing)
 		EXPECT_TRUE(Log.Labels().empty());
 		for (int32 Index = 0; Index < Before.Num(); ++Index)
 		{
-			EXPECT_EQ(FAccess::NeedList(*Needs)[Index].Value, Before[Index].Value);
+			EXPECT_EQ(Needs->GetNeeds()[Index].Value, Before[Index].Value);
 		}
 	}
 	FAccess::SimulateTick(*Needs, 0.5f);
@@ -498,7 +498,7 @@ TEST_F(NeedsSimulationTick, NumbersThatAreNotFiniteChangeNoNeed)
 		EXPECT_EQ(NeedValue(*Needs, "Health"), 100.f);
 		EXPECT_EQ(NeedValue(*Needs, "Temperature"), 20.f);
 		EXPECT_EQ(FAccess::LocalEnvironmentTemperature(*Needs), 20.f);
-		EXPECT_FALSE(FAccess::IsDead(*Needs));
+		EXPECT_FALSE(Needs->IsDead());
 		EXPECT_TRUE(Log.Labels().empty()) << ::testing::PrintToString(Log.Labels());
 	}
 }
@@ -566,5 +566,5 @@ TEST_F(NeedsSimulationTick, DefaultCharacterOverFiftyMinutes)
 	EXPECT_EQ(NeedValue(*Needs, "Hunger"), HungerAtDeath);
 	EXPECT_FLOAT_EQ(FAccess::Clock(*Needs), 50.f * 60.f);
 	EXPECT_EQ(NeedValue(*Needs, "Temperature"), 20.f);
-	EXPECT_EQ(FAccess::NetSpeedMultiplier(*Needs), 1.f);
+	EXPECT_EQ(Needs->GetMovementSpeedMultiplier(), 1.f);
 }

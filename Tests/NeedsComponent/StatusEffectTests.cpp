@@ -1,5 +1,6 @@
 #include "NeedsComponentTestFixture.h"
 
+#include <cfloat>
 #include <limits>
 
 namespace
@@ -81,7 +82,7 @@ protected:
 	static void Kill(UPellmoorNeedsComponent& Needs)
 	{
 		Needs.ModifyNeed(TEXT("Health"), -1000.f);
-		ASSERT_TRUE(FAccess::IsDead(Needs));
+		ASSERT_TRUE(Needs.IsDead());
 	}
 };
 
@@ -108,7 +109,10 @@ TEST_F(StatusEffects, EachStackingRuleReAddsByItsOwnRule)
 		{"Refresh keeps one stack and restarts its time", "WellFed", {{0.f, 0.f, 4, true, 1, 300.f}, {100.f, 0.f, 3, true, 1, 300.f}}},
 		{"Extend adds to the remaining time up to the maximum", "Focus",
 			{{0.f, 0.f, 1, true, 1, 30.f}, {10.f, 0.f, 1, true, 1, 50.f}, {0.f, 0.f, 1, true, 1, 60.f}}},
-		{"Extend caps a first add at the maximum too", "Focus", {{0.f, 100.f, 1, true, 1, 60.f}}},
+		{"Extend keeps a first add as asked; extending neither shortens it nor passes the maximum", "Focus",
+			{{0.f, 100.f, 1, true, 1, 100.f}, {10.f, 30.f, 1, true, 1, 90.f}, {50.f, 30.f, 1, true, 1, 60.f}}},
+		{"Extend by the largest durations saturates instead of lasting for ever", "Linger",
+			{{0.f, FLT_MAX, 1, true, 1, FLT_MAX}, {0.f, FLT_MAX, 1, true, 1, FLT_MAX}}},
 		{"Extend without a duration leaves a timed entry running out", "Linger",
 			{{0.f, 10.f, 1, true, 1, 10.f}, {4.f, 0.f, 1, true, 1, 6.f}, {1.f, -5.f, 1, true, 1, 5.f}, {1.f, 3.f, 1, true, 1, 7.f}}},
 		{"Extend keeps a permanent entry permanent", "Linger", {{0.f, 0.f, 1, true, 1, -1.f}, {1.f, 30.f, 1, true, 1, -1.f}}},
@@ -204,6 +208,25 @@ TEST_F(StatusEffects, StoredCountsAboveTheCapAreBroughtDown)
 	EXPECT_EQ(AddedStacks(Log), (std::vector<int32>{5, 1}));
 	EXPECT_EQ(FAccess::MutableActiveEffects(*Needs)[0].Stacks, 5);
 	EXPECT_EQ(FAccess::MutableActiveEffects(*Needs)[1].Stacks, 1);
+}
+
+// A takeover is a first add by the call: it runs for the duration asked for; only extending meets MaxDuration.
+TEST_F(StatusEffects, ATakeoverOfAnExtendEffectRunsForTheDurationAskedFor)
+{
+	UPellmoorNeedsComponent* Needs = MakeOwnerless();
+	FPellmoorNeedsDefinition Hunger = DefaultNeed("Hunger");
+	Hunger.StartValue = 0.f;
+	Needs->Needs.Add(Hunger);
+	Needs->StatusEffects.Add(MakeEffect("Starving", EPellmoorNeedsStacking::Extend, 10.f, 60.f));
+	FAccess::BuildNeedList(*Needs);
+	FAccess::SimulateTick(*Needs, 0.5f);
+	ASSERT_NE(FindActive(*Needs, "Starving"), nullptr);
+	ASSERT_TRUE(FindActive(*Needs, "Starving")->bFromCondition);
+
+	EXPECT_TRUE(Needs->AddStatusEffect(TEXT("Starving"), 100.f, 1));
+	EXPECT_EQ(Needs->GetStatusEffectRemainingTime(TEXT("Starving")), 100.f);
+	EXPECT_TRUE(Needs->AddStatusEffect(TEXT("Starving"), 100.f, 1));
+	EXPECT_EQ(Needs->GetStatusEffectRemainingTime(TEXT("Starving")), 100.f);
 }
 
 TEST_F(StatusEffects, ACallTakesAnEffectOverFromItsCondition)

@@ -186,7 +186,7 @@ TEST_F(NetProperties, ReferencesToObjectsAClientDoesNotHaveArriveEmpty)
 	EXPECT_EQ(Net().FindOnClient(0, Actor)->Target, nullptr);
 }
 
-TEST_F(NetProperties, NotifiesRunAfterTheWholeUpdateInRegistrationOrderByPolicy)
+TEST_F(NetProperties, NotifiesRunAfterTheWholeUpdateByPolicy)
 {
 	ANetProbeActor* Actor = SpawnOnServer<ANetProbeActor>();
 	StepFrames();
@@ -209,6 +209,26 @@ TEST_F(NetProperties, NotifiesRunAfterTheWholeUpdateInRegistrationOrderByPolicy)
 	EXPECT_EQ(ToStd(Copy->NotifyLog), (std::vector<std::string>{"OnRep_First First=5 Second=6"}));
 	// The server itself never gets a notify.
 	EXPECT_TRUE(Actor->NotifyLog.IsEmpty());
+}
+
+// As in the engine, an update's notifies run in the order the properties are declared, the base class's first,
+// whatever order GetLifetimeReplicatedProps registers them in.
+TEST_F(NetProperties, NotifiesRunInDeclarationOrderBaseClassFirst)
+{
+	ANetProbeReordered* Actor = SpawnOnServer<ANetProbeReordered>();
+	StepFrames();
+	ANetProbeReordered* Copy = Net().FindOnClient(0, Actor);
+	ASSERT_NE(Copy, nullptr);
+	Copy->NotifyLog.Reset();
+
+	Actor->Late = 1;
+	Actor->Second = 2;
+	Actor->Early = 3;
+	Actor->First = 4;
+	StepFrames();
+	EXPECT_EQ(ToStd(Copy->NotifyLog), (std::vector<std::string>{"OnRep_First First=4 Second=2", "OnRep_Second First=4 Second=2", "OnRep_Early", "OnRep_Late"}));
+	EXPECT_EQ(Copy->Early, 3);
+	EXPECT_EQ(Copy->Late, 1);
 }
 
 TEST_F(NetProperties, AComponentNotifySeesItsActorsPropertiesOfTheSameUpdate)

@@ -13,6 +13,27 @@ namespace
 		ASSERT_NE(Found, nullptr);
 		Driver->HostSendRemoteCall(Connection, Object, Found, &Value);
 	}
+
+	/** Replaces the null object reference that ends a client's call packet with a reference by path. */
+	TArray<uint8> WithLastReferenceByPath(const TArray<uint8>& Packet, const FString& Path)
+	{
+		FHostNetReader Prefix(Packet.GetData(), Packet.Num());
+		Prefix.ReadUInt32();
+		const int32 PrefixBytes = Packet.Num() - Prefix.GetRemaining();
+		FHostNetWriter Body;
+		for (int32 Index = PrefixBytes; Index < Packet.Num() - 1; ++Index)
+		{
+			Body.WriteByte(Packet[Index]);
+		}
+		// A reference by path: its kind, then the path as a name sent for the first time.
+		Body.WriteByte(2);
+		Body.WriteUInt32(0);
+		Body.WriteString(Path);
+		FHostNetWriter Framed;
+		Framed.WriteUInt32(static_cast<uint32>(Body.Num()));
+		Framed.Append(Body);
+		return Framed.GetBytes();
+	}
 }
 
 TEST_F(NetRemoteCalls, AServerCallFromTheOwnerRunsOnTheServerOnly)
@@ -163,4 +184,33 @@ TEST_F(NetRemoteCalls, ComponentsTakeServerCallsFromTheirOwner)
 	StepFrames(3);
 	EXPECT_EQ(Pawn->Probe->Value, 12);
 	EXPECT_EQ(Net().FindOnClient(0, Pawn)->Probe->Value, 12);
+}
+
+// A reference by path can name only what lives outside every world: a server call naming another player's
+// controller that way is a forged reference and refused whole; a class default object still travels by path.
+TEST_F(NetRemoteCalls, OnlyObjectsOutsideAWorldTravelByPath)
+{
+	ANetProbeActor* Actor = SpawnOnServer<ANetProbeActor>(Net().GetServerPawn(0));
+	StepFrames();
+	Net().FindOnClient(0, Actor)->ServerPoint(nullptr);
+	Net().GetClientWorld(0)->Tick(LEVELTICK_All, Frame);
+	TArray<TArray<uint8>> Packets;
+	UNetConnection* ServerSide = Net().GetServerConnection(0);
+	ServerSide->HostTakeDuePackets(Packets);
+	ASSERT_EQ(Packets.Num(), 1);
+	ASSERT_EQ(Packets[0].Last(), 0);
+	UNetDriver* Server = Net().GetServerDriver();
+
+	for (AActor* WorldObject : {static_cast<AActor*>(Net().GetServerPlayerController(1)), static_cast<AActor*>(Net().GetServerPawn(0))})
+	{
+		const TArray<uint8> Forged = WithLastReferenceByPath(Packets[0], WorldObject->GetPathName());
+		EXPECT_FALSE(Server->HostReceivePacket(ServerSide, Forged.GetData(), Forged.Num())) << *WorldObject->GetName();
+	}
+	EXPECT_EQ(ServerSide->HostRejectedPackets, 2);
+	EXPECT_TRUE(Actor->CallLog.IsEmpty());
+
+	const AActor* Defaults = GetDefault<ANetProbeActor>();
+	const TArray<uint8> ByAssetPath = WithLastReferenceByPath(Packets[0], Defaults->GetPathName());
+	EXPECT_TRUE(Server->HostReceivePacket(ServerSide, ByAssetPath.GetData(), ByAssetPath.Num()));
+	EXPECT_EQ(ToStd(Actor->CallLog), (std::vector<std::string>{"ServerPoint:" + std::string(*Defaults->GetName())}));
 }

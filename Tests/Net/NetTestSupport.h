@@ -10,17 +10,8 @@
 #include "Engine/NetDriver.h"
 #include "GameFramework/PlayerController.h"
 #include "HostTesting/HostNetSession.h"
+#include "HostTesting/HostStdStrings.h"
 #include "NetProbes.h"
-
-inline std::vector<std::string> ToStd(const TArray<FString>& Texts)
-{
-	std::vector<std::string> Result;
-	for (const FString& Text : Texts)
-	{
-		Result.emplace_back(*Text);
-	}
-	return Result;
-}
 
 constexpr float Frame = 1.f / 60.f;
 

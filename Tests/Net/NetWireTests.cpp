@@ -107,6 +107,74 @@ TEST(NetWire, NamesTravelOnceThenByIndexAndCanBeTakenBack)
 	EXPECT_TRUE(Bytes.IsError());
 }
 
+namespace
+{
+	void WriteNewName(FHostNetWriter& Writer, const FString& Text)
+	{
+		Writer.WriteUInt32(0);
+		Writer.WriteString(Text);
+	}
+}
+
+TEST(NetWire, ACheckedNameIsOnlyTextUntilThePacketIsApplied)
+{
+	const FString Text = TEXT("NetWireNameNoPacketHasInterned");
+	FHostNetWriter Writer;
+	WriteNewName(Writer, Text);
+	Writer.WriteUInt32(1);
+
+	FHostNetNameReader Names;
+	Names.BeginCheck();
+	FHostNetReader Check(Writer.GetBytes().GetData(), Writer.Num());
+	FString Read;
+	EXPECT_EQ(Names.Read(Check, &Read), NAME_None);
+	EXPECT_EQ(Read, Text);
+	// A later reference to it reads its text too.
+	Read.Reset();
+	EXPECT_EQ(Names.Read(Check, &Read), NAME_None);
+	EXPECT_EQ(Read, Text);
+	EXPECT_FALSE(Check.IsError());
+	EXPECT_TRUE(FName(*Text, FNAME_Find).IsNone());
+	Names.Rollback();
+
+	FHostNetReader Apply(Writer.GetBytes().GetData(), Writer.Num());
+	const FName Interned = Names.Read(Apply);
+	EXPECT_EQ(Interned.ToString(), Text);
+	EXPECT_EQ(Names.Read(Apply), Interned);
+}
+
+TEST(NetWire, OneConnectionIntroducesAtMostTheCapOfNames)
+{
+	FHostNetWriter Writer;
+	for (int32 Index = 0; Index <= FHostNetNameReader::MaxNames; ++Index)
+	{
+		WriteNewName(Writer, FString::Printf(TEXT("NetWireCapName%d"), Index));
+	}
+	FHostNetNameReader Names;
+	FHostNetReader Reader(Writer.GetBytes().GetData(), Writer.Num());
+	for (int32 Index = 0; Index < FHostNetNameReader::MaxNames; ++Index)
+	{
+		Names.Read(Reader);
+		Names.Commit();
+	}
+	EXPECT_FALSE(Reader.IsError());
+	EXPECT_EQ(Names.Read(Reader), NAME_None);
+	EXPECT_TRUE(Reader.IsError());
+	EXPECT_TRUE(FName(*FString::Printf(TEXT("NetWireCapName%d"), FHostNetNameReader::MaxNames), FNAME_Find).IsNone());
+}
+
+TEST(NetWire, NamesLongerThanTheEngineLimitAreRefused)
+{
+	FHostNetWriter Writer;
+	WriteNewName(Writer, FString::ChrN(FHostNetNameReader::MaxNameBytes, 'a'));
+	WriteNewName(Writer, FString::ChrN(NAME_SIZE, 'b'));
+	FHostNetNameReader Names;
+	FHostNetReader Reader(Writer.GetBytes().GetData(), Writer.Num());
+	EXPECT_EQ(Names.Read(Reader).ToString().Len(), NAME_SIZE - 1);
+	EXPECT_EQ(Names.Read(Reader), NAME_None);
+	EXPECT_TRUE(Reader.IsError());
+}
+
 /** Pulls the packets the server sent a client out of the link before the client reads them. */
 class NetPackets : public FNetTest
 {
@@ -229,4 +297,27 @@ TEST_F(NetPackets, CountersAddUpOnBothEnds)
 	EXPECT_EQ(ClientSide->OutTotalBytes, ServerSide->InTotalBytes);
 	EXPECT_EQ(ClientSide->OutTotalPackets, 1);
 	EXPECT_EQ(ClientSide->HostRejectedPackets, 0);
+}
+
+// A client's call naming a class and a function that do not exist is refused, and its names stay out of the
+// process's name table.
+TEST_F(NetPackets, ARefusedPacketLeavesNoNameBehind)
+{
+	const FString ClassText = TEXT("/Script/Nowhere.NetPacketsClassNobodyDeclared");
+	const FString FunctionText = TEXT("NetPacketsFunctionNobodyDeclared");
+	FHostNetWriter Body;
+	// A call: its type, the object id, the owner's class and the function, both as names sent for the first time.
+	Body.WriteByte(6);
+	Body.WriteUInt32(1);
+	WriteNewName(Body, ClassText);
+	WriteNewName(Body, FunctionText);
+	FHostNetWriter Packet;
+	Packet.WriteUInt32(static_cast<uint32>(Body.Num()));
+	Packet.Append(Body);
+
+	UNetConnection* ServerSide = Net().GetServerConnection(0);
+	EXPECT_FALSE(Net().GetServerDriver()->HostReceivePacket(ServerSide, Packet.GetBytes().GetData(), Packet.Num()));
+	EXPECT_EQ(ServerSide->HostRejectedPackets, 1);
+	EXPECT_TRUE(FName(*ClassText, FNAME_Find).IsNone());
+	EXPECT_TRUE(FName(*FunctionText, FNAME_Find).IsNone());
 }

@@ -151,20 +151,17 @@ FString GEngineIni(TEXT("Engine"));
 
 void FConfigSection::Add(const FString& Key, const FString& Value)
 {
-	Entries.Emplace(Key, FConfigValue(Value));
+	AddSlot(Keys.FindOrAdd(Key), Key, FConfigValue(Value));
 }
 
 void FConfigSection::AddUnique(const FString& Key, const FString& Value)
 {
 	const FConfigValue NewValue(Value);
-	for (const FEntry& Entry : Entries)
+	FKeyValues& Values = Keys.FindOrAdd(Key);
+	if (!Values.ValueSlots.Contains(NewValue))
 	{
-		if (Entry.Key == Key && Entry.Value == NewValue)
-		{
-			return;
-		}
+		AddSlot(Values, Key, NewValue);
 	}
-	Entries.Emplace(Key, NewValue);
 }
 
 void FConfigSection::Set(const FString& Key, const FString& Value)
@@ -175,28 +172,67 @@ void FConfigSection::Set(const FString& Key, const FString& Value)
 
 int32 FConfigSection::Remove(const FString& Key)
 {
-	return Entries.RemoveAll([&Key](const FEntry& Entry) { return Entry.Key == Key; });
+	FKeyValues* Values = Keys.Find(Key);
+	if (!Values)
+	{
+		return 0;
+	}
+	const int32 Removed = Values->SlotIndices.Num() - Values->NumRemoved;
+	for (const int32 SlotIndex : Values->SlotIndices)
+	{
+		RemoveSlot(*Values, SlotIndex);
+	}
+	Keys.Remove(Key);
+	SqueezeIfSparse();
+	return Removed;
 }
 
 int32 FConfigSection::RemoveSingle(const FString& Key, const FString& Value)
 {
 	const FConfigValue OldValue(Value);
-	return Entries.RemoveAll([&Key, &OldValue](const FEntry& Entry) { return Entry.Key == Key && Entry.Value == OldValue; });
+	FKeyValues* Values = Keys.Find(Key);
+	TArray<int32>* ValueSlots = Values ? Values->ValueSlots.Find(OldValue) : nullptr;
+	if (!ValueSlots)
+	{
+		return 0;
+	}
+	const int32 Removed = ValueSlots->Num();
+	for (const int32 SlotIndex : *ValueSlots)
+	{
+		RemoveSlot(*Values, SlotIndex);
+	}
+	Values->ValueSlots.Remove(OldValue);
+	if (Values->ValueSlots.Num() == 0)
+	{
+		Keys.Remove(Key);
+	}
+	else
+	{
+		SqueezeKeyIfSparse(*Values);
+	}
+	SqueezeIfSparse();
+	return Removed;
 }
 
 void FConfigSection::ClearArray(const FString& Key)
 {
 	Remove(Key);
-	ClearedKeys.AddUnique(Key);
+	ClearedKeys.Add(Key);
 }
 
 const FConfigValue* FConfigSection::Find(const FString& Key) const
 {
-	for (int32 Index = Entries.Num() - 1; Index >= 0; --Index)
+	const FKeyValues* Values = Keys.Find(Key);
+	if (!Values)
 	{
-		if (Entries[Index].Key == Key)
+		return nullptr;
+	}
+	for (int32 Index = Values->SlotIndices.Num() - 1; Index >= 0; --Index)
+	{
+		const FSlot& Slot = Slots[Values->SlotIndices[Index]];
+		if (!Slot.bRemoved)
 		{
-			return &Entries[Index].Value;
+			return &Slot.Entry.Value;
 		}
 	}
 	return nullptr;
@@ -204,22 +240,28 @@ const FConfigValue* FConfigSection::Find(const FString& Key) const
 
 void FConfigSection::MultiFind(const FString& Key, TArray<FConfigValue>& OutValues) const
 {
-	for (const FEntry& Entry : Entries)
+	if (const FKeyValues* Values = Keys.Find(Key))
 	{
-		if (Entry.Key == Key)
+		for (const int32 SlotIndex : Values->SlotIndices)
 		{
-			OutValues.Add(Entry.Value);
+			if (!Slots[SlotIndex].bRemoved)
+			{
+				OutValues.Add(Slots[SlotIndex].Entry.Value);
+			}
 		}
 	}
 }
 
 void FConfigSection::MultiFind(const FString& Key, TArray<FString>& OutValues) const
 {
-	for (const FEntry& Entry : Entries)
+	if (const FKeyValues* Values = Keys.Find(Key))
 	{
-		if (Entry.Key == Key)
+		for (const int32 SlotIndex : Values->SlotIndices)
 		{
-			OutValues.Add(Entry.Value.GetValue());
+			if (!Slots[SlotIndex].bRemoved)
+			{
+				OutValues.Add(Slots[SlotIndex].Entry.Value.GetValue());
+			}
 		}
 	}
 }
@@ -227,6 +269,59 @@ void FConfigSection::MultiFind(const FString& Key, TArray<FString>& OutValues) c
 bool FConfigSection::WasCleared(const FString& Key) const
 {
 	return ClearedKeys.Contains(Key);
+}
+
+void FConfigSection::AddSlot(FKeyValues& Values, const FString& Key, const FConfigValue& Value)
+{
+	const int32 SlotIndex = Slots.Num();
+	FSlot& Slot = Slots.AddDefaulted_GetRef();
+	Slot.Entry.Key = Key;
+	Slot.Entry.Value = Value;
+	Values.SlotIndices.Add(SlotIndex);
+	Values.ValueSlots.FindOrAdd(Value).Add(SlotIndex);
+}
+
+void FConfigSection::RemoveSlot(FKeyValues& Values, int32 SlotIndex)
+{
+	FSlot& Slot = Slots[SlotIndex];
+	if (!Slot.bRemoved)
+	{
+		Slot.bRemoved = true;
+		++Values.NumRemoved;
+		++NumRemoved;
+	}
+}
+
+void FConfigSection::SqueezeIfSparse()
+{
+	// A few holes are cheaper to step over than to squeeze out.
+	constexpr int32 MinHoles = 32;
+	if (NumRemoved < MinHoles || NumRemoved <= Num())
+	{
+		return;
+	}
+	TArray<FSlot> OldSlots = MoveTemp(Slots);
+	Slots.Reset();
+	Keys.Empty();
+	NumRemoved = 0;
+	for (const FSlot& Slot : OldSlots)
+	{
+		if (!Slot.bRemoved)
+		{
+			AddSlot(Keys.FindOrAdd(Slot.Entry.Key), Slot.Entry.Key, Slot.Entry.Value);
+		}
+	}
+}
+
+void FConfigSection::SqueezeKeyIfSparse(FKeyValues& Values)
+{
+	constexpr int32 MinHoles = 8;
+	if (Values.NumRemoved < MinHoles || Values.NumRemoved * 2 <= Values.SlotIndices.Num())
+	{
+		return;
+	}
+	Values.SlotIndices.RemoveAll([this](int32 SlotIndex) { return Slots[SlotIndex].bRemoved; });
+	Values.NumRemoved = 0;
 }
 
 void FConfigFile::ProcessInputFileContents(const FString& Contents)

@@ -105,7 +105,7 @@ void FName::Init(const TCHAR* Name, int32 Len, int32 InNumber, EFindName FindTyp
 {
 	ComparisonIndex = FNameEntryId();
 	Number = NAME_NO_NUMBER_INTERNAL;
-	if (!Name || Len <= 0)
+	if (!Name || Len <= 0 || Len >= NAME_SIZE)
 	{
 		return;
 	}

@@ -4,7 +4,7 @@
 #include "Logging/LogVerbosity.h"
 #include "UObject/NameTypes.h"
 
-// A named log category. The host writes no log output; categories only carry their name and verbosity.
+// A named log category: its name and the most verbose level it lets through.
 struct CORE_API FLogCategoryBase
 {
 	FLogCategoryBase(const TCHAR* CategoryName, ELogVerbosity::Type InDefaultVerbosity, ELogVerbosity::Type InCompileTimeVerbosity)

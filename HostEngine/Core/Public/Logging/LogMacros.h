@@ -5,32 +5,34 @@
 #include "Logging/LogCategory.h"
 #include "Logging/LogVerbosity.h"
 
-// The logging macros compile (the category, the verbosity and the printf-style arguments are checked) but write
-// nothing and evaluate none of their arguments.
+// A line goes to GLog's output devices when its category lets its verbosity through; its arguments are evaluated only
+// then. The host adds no device of its own, so a line nobody listens to is dropped.
+struct CORE_API FMsg
+{
+	static void Log(const FName& Category, ELogVerbosity::Type Verbosity, const FString& Message);
+};
+
 #define UE_LOG(CategoryName, Verbosity, Format, ...) \
 	do \
 	{ \
-		if (false) \
+		if (!(CategoryName).IsSuppressed(ELogVerbosity::Verbosity)) \
 		{ \
-			(void)(CategoryName); \
-			(void)ELogVerbosity::Verbosity; \
-			(void)FString::Printf(Format, ##__VA_ARGS__); \
+			FMsg::Log((CategoryName).GetCategoryName(), ELogVerbosity::Verbosity, FString::Printf(Format, ##__VA_ARGS__)); \
 		} \
 	} while (false)
 
 #define UE_CLOG(Condition, CategoryName, Verbosity, Format, ...) \
 	do \
 	{ \
-		if (false) \
+		if (Condition) \
 		{ \
-			(void)(Condition); \
 			UE_LOG(CategoryName, Verbosity, Format, ##__VA_ARGS__); \
 		} \
 	} while (false)
 
 #define UE_SUPPRESS(CategoryName, Verbosity, ExecuteIfUnsuppressed) do { } while (false)
 
-#define UE_LOG_ACTIVE(CategoryName, Verbosity) (false)
+#define UE_LOG_ACTIVE(CategoryName, Verbosity) (!(CategoryName).IsSuppressed(ELogVerbosity::Verbosity))
 
 #define DECLARE_LOG_CATEGORY_EXTERN(CategoryName, DefaultVerbosity, CompileTimeVerbosity) \
 	extern struct FLogCategory##CategoryName : public FLogCategory<ELogVerbosity::DefaultVerbosity, ELogVerbosity::CompileTimeVerbosity> \

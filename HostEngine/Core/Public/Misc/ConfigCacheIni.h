@@ -3,6 +3,7 @@
 #include "CoreTypes.h"
 #include "Containers/Array.h"
 #include "Containers/Map.h"
+#include "Containers/Set.h"
 #include "Containers/UnrealString.h"
 #include "Templates/Tuple.h"
 #include "Templates/UniquePtr.h"
@@ -21,17 +22,57 @@ public:
 	// Values compare case-sensitively: "-Key=abc" must not remove "ABC".
 	bool operator==(const FConfigValue& Other) const { return SavedValue.Equals(Other.SavedValue, ESearchCase::CaseSensitive); }
 	bool operator!=(const FConfigValue& Other) const { return !(*this == Other); }
+	// Values equal case-sensitively are equal without regard to case too, so the string's hash serves.
+	friend uint32 GetTypeHash(const FConfigValue& Value) { return GetTypeHash(Value.SavedValue); }
 
 private:
 	FString SavedValue;
 };
 
 // The keys of one [Section] in file order. A key may hold several values (array entries); keys compare
-// without regard to case, like the engine's names.
+// without regard to case, like the engine's names. Each key's values are indexed, so every line of a file costs
+// the same however long its section is.
 class CORE_API FConfigSection
 {
+	// One value as the file placed it; a removed value stays behind as a hole until enough holes gather.
+	struct FSlot
+	{
+		TPair<FString, FConfigValue> Entry;
+		bool bRemoved = false;
+	};
+
 public:
 	typedef TPair<FString, FConfigValue> FEntry;
+
+	// Walks the values in file order, stepping over holes.
+	class FConstIterator
+	{
+	public:
+		FConstIterator(const FSlot* InSlot, const FSlot* InEnd) : Slot(InSlot), End(InEnd) { SkipRemoved(); }
+
+		const FEntry& operator*() const { return Slot->Entry; }
+		const FEntry* operator->() const { return &Slot->Entry; }
+		FConstIterator& operator++()
+		{
+			++Slot;
+			SkipRemoved();
+			return *this;
+		}
+		bool operator!=(const FConstIterator& Other) const { return Slot != Other.Slot; }
+		bool operator==(const FConstIterator& Other) const { return Slot == Other.Slot; }
+
+	private:
+		void SkipRemoved()
+		{
+			while (Slot != End && Slot->bRemoved)
+			{
+				++Slot;
+			}
+		}
+
+		const FSlot* Slot;
+		const FSlot* End;
+	};
 
 	// Appends a value, even when the key already holds the same value ('.' lines).
 	void Add(const FString& Key, const FString& Value);
@@ -55,14 +96,31 @@ public:
 	// True when a '!' line emptied the key: an empty array is then meant, not "no setting".
 	bool WasCleared(const FString& Key) const;
 
-	int32 Num() const { return Entries.Num(); }
-	const TArray<FEntry>& GetEntries() const { return Entries; }
-	auto begin() const { return Entries.begin(); }
-	auto end() const { return Entries.end(); }
+	int32 Num() const { return Slots.Num() - NumRemoved; }
+	FConstIterator begin() const { return FConstIterator(Slots.GetData(), Slots.GetData() + Slots.Num()); }
+	FConstIterator end() const { return FConstIterator(Slots.GetData() + Slots.Num(), Slots.GetData() + Slots.Num()); }
 
 private:
-	TArray<FEntry> Entries;
-	TArray<FString> ClearedKeys;
+	// Where one key's values lie in Slots.
+	struct FKeyValues
+	{
+		// Every slot the key was given since the last squeeze, in file order; some may be holes now.
+		TArray<int32> SlotIndices;
+		int32 NumRemoved = 0;
+		// The slots still holding each value.
+		TMap<FConfigValue, TArray<int32>> ValueSlots;
+	};
+
+	void AddSlot(FKeyValues& Values, const FString& Key, const FConfigValue& Value);
+	void RemoveSlot(FKeyValues& Values, int32 SlotIndex);
+	// Drop the holes once they outnumber the values, which keeps every removal constant on average.
+	void SqueezeIfSparse();
+	void SqueezeKeyIfSparse(FKeyValues& Values);
+
+	TArray<FSlot> Slots;
+	int32 NumRemoved = 0;
+	TMap<FString, FKeyValues> Keys;
+	TSet<FString> ClearedKeys;
 };
 
 // The sections of one configuration file (or of one branch such as GGameIni), in file order.

@@ -17,6 +17,9 @@ enum EFindName
 	FNAME_Add,
 };
 
+// The longest name, terminator included: a text of NAME_SIZE characters or more names nothing.
+#define NAME_SIZE 1024
+
 // Internal and external forms of the number part of a name: "Foo_3" is stored as "Foo" with number 4.
 #define NAME_NO_NUMBER_INTERNAL 0
 #define NAME_NO_NUMBER (NAME_NO_NUMBER_INTERNAL - 1)

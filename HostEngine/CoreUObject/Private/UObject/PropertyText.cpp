@@ -97,7 +97,8 @@ namespace
 			return FString((int32)(Cursor - Start), Start);
 		}
 
-		// A double-quoted string with backslash escapes; false when it is not there or not closed.
+		// A double-quoted string with backslash escapes; false when it is not there, not closed or holds a zero
+		// byte, which no string keeps.
 		bool ReadQuoted(FString& Out)
 		{
 			if (!Consume('"'))
@@ -107,6 +108,10 @@ namespace
 			Out.Reset();
 			while (Cursor < End && *Cursor != '"')
 			{
+				if (*Cursor == 0)
+				{
+					return false;
+				}
 				if (*Cursor == '\\' && Cursor + 1 < End)
 				{
 					AppendEscaped(Out, Cursor[1]);
@@ -361,6 +366,12 @@ namespace
 		return false;
 	}
 
+	// A zero byte would end the text early once it becomes a name, so a name or path holding one is refused.
+	bool HasZeroByte(const FString& Text)
+	{
+		return FCString::Strlen(*Text) != Text.Len();
+	}
+
 	bool IsSoftPathStruct(const UScriptStruct* Struct)
 	{
 		return Struct && Struct->IsChildOf(TBaseStructure<FSoftObjectPath>::Get());
@@ -371,7 +382,7 @@ namespace
 	bool ReadObjectPath(FTextReader& Reader, EValueContext Context, FSoftObjectPath& OutPath)
 	{
 		FString Text;
-		if (!Reader.ReadToken(Text, Context))
+		if (!Reader.ReadToken(Text, Context) || HasZeroByte(Text))
 		{
 			return false;
 		}
@@ -460,7 +471,7 @@ namespace
 	bool ImportName(FTextReader& Reader, void* Value, EValueContext Context)
 	{
 		FString Token;
-		if (!Reader.ReadToken(Token, Context))
+		if (!Reader.ReadToken(Token, Context) || HasZeroByte(Token) || Token.Len() >= NAME_SIZE)
 		{
 			return false;
 		}

@@ -21,7 +21,8 @@ void FSoftObjectPath::SetPath(const FString& Path)
 	{
 		Trimmed = Trimmed.Mid(Quote + 1, Trimmed.Len() - Quote - 2);
 	}
-	if (Trimmed.IsEmpty() || Trimmed == TEXT("None"))
+	// A zero byte would cut the asset name short and leave a path other than the one written.
+	if (Trimmed.IsEmpty() || Trimmed == TEXT("None") || FCString::Strlen(*Trimmed) != Trimmed.Len())
 	{
 		Reset();
 		return;

@@ -5,6 +5,10 @@
 namespace
 {
 	constexpr float Epsilon = 1.e-6f;
+	// Past this, sums and squares in the exact tests may overflow, so a shape reaching farther is bounded by
+	// everything.
+	constexpr float MaxBoundedCoordinate = 1.e18f;
+	uint64 ShapeChangeCount = 0;
 
 	void GetSegment(const FHostPlacedShape& Shape, FVector& OutA, FVector& OutB)
 	{
@@ -294,6 +298,18 @@ namespace
 		OutHit.Normal = Box.Rotation.RotateVector(LocalNormal);
 		return true;
 	}
+
+	// A shape with a tight box: finite throughout and turned by a unit rotation, so that the box tests see an
+	// orthogonal box. The exact tests of any other shape may say it touches anything.
+	bool IsBoundable(const FHostPlacedShape& Shape)
+	{
+		const FQuat& Rotation = Shape.Rotation;
+		const bool bFinite = FMath::IsFinite(Shape.Center.X) && FMath::IsFinite(Shape.Center.Y) && FMath::IsFinite(Shape.Center.Z)
+			&& FMath::IsFinite(Shape.HalfExtent.X) && FMath::IsFinite(Shape.HalfExtent.Y) && FMath::IsFinite(Shape.HalfExtent.Z)
+			&& FMath::IsFinite(Shape.Radius) && FMath::IsFinite(Shape.SegmentHalfLength) && FMath::IsFinite(Rotation.X)
+			&& FMath::IsFinite(Rotation.Y) && FMath::IsFinite(Rotation.Z) && FMath::IsFinite(Rotation.W);
+		return bFinite && FMath::Abs(Rotation.SizeSquared() - 1.f) <= 1.e-4f;
+	}
 }
 
 FHostPlacedShape FHostPlacedShape::Make(const FCollisionShape& Shape, const FTransform& Transform)
@@ -357,4 +373,65 @@ FHostPlacedShape HostCollision::MakeComponentShape(const UPrimitiveComponent& Co
 bool HostCollision::ComponentsOverlap(const UPrimitiveComponent& A, const UPrimitiveComponent& B)
 {
 	return Overlap(MakeComponentShape(A), MakeComponentShape(B));
+}
+
+bool HostCollision::GetOverlapBounds(const FHostPlacedShape& Shape, FVector& OutMin, FVector& OutMax)
+{
+	if (!Shape.HasVolume())
+	{
+		return false;
+	}
+	OutMin = FVector(-INFINITY, -INFINITY, -INFINITY);
+	OutMax = FVector(INFINITY, INFINITY, INFINITY);
+	if (!IsBoundable(Shape))
+	{
+		return true;
+	}
+	FVector Low;
+	FVector High;
+	if (Shape.Type == ECollisionShape::Box)
+	{
+		FHostPlacedShape Unsigned = Shape;
+		Unsigned.HalfExtent = Shape.HalfExtent.GetAbs();
+		FVector Axes[3];
+		GetBoxAxes(Unsigned, Axes);
+		const FVector Reach(ProjectBox(Unsigned, Axes, FVector(1.f, 0.f, 0.f)), ProjectBox(Unsigned, Axes, FVector(0.f, 1.f, 0.f)), ProjectBox(Unsigned, Axes, FVector(0.f, 0.f, 1.f)));
+		Low = Shape.Center - Reach;
+		High = Shape.Center + Reach;
+	}
+	else
+	{
+		FVector P;
+		FVector Q;
+		GetSegment(Shape, P, Q);
+		const float Radius = FMath::Abs(Shape.Radius);
+		Low = P.ComponentMin(Q) - FVector(Radius, Radius, Radius);
+		High = P.ComponentMax(Q) + FVector(Radius, Radius, Radius);
+	}
+	FVector Min;
+	FVector Max;
+	for (int32 Axis = 0; Axis < 3; ++Axis)
+	{
+		// Far above the rounding of the exact tests at these magnitudes.
+		const float Margin = 0.01f + 1.e-3f * FMath::Max(FMath::Abs(Low[Axis]), FMath::Abs(High[Axis]));
+		Min[Axis] = Low[Axis] - Margin;
+		Max[Axis] = High[Axis] + Margin;
+		if (!(FMath::Abs(Min[Axis]) <= MaxBoundedCoordinate && FMath::Abs(Max[Axis]) <= MaxBoundedCoordinate))
+		{
+			return true;
+		}
+	}
+	OutMin = Min;
+	OutMax = Max;
+	return true;
+}
+
+void HostCollision::NoteShapeChanged()
+{
+	++ShapeChangeCount;
+}
+
+uint64 HostCollision::GetShapeChangeCount()
+{
+	return ShapeChangeCount;
 }

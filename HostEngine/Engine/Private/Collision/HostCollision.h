@@ -35,4 +35,13 @@ namespace HostCollision
 	// Shapes that touch count as overlapping.
 	bool Overlap(const FHostPlacedShape& A, const FHostPlacedShape& B);
 	bool Raycast(const FHostPlacedShape& Shape, const FVector& Start, const FVector& End, FHostRayHit& OutHit);
+	// The axis-aligned box around a shape with volume, grown a little so that shapes that Overlap always have
+	// boxes that touch. A shape that is not finite, not turned by a unit rotation or very far out gets a box that
+	// spans everything. False for a shape without volume.
+	bool GetOverlapBounds(const FHostPlacedShape& Shape, FVector& OutMin, FVector& OutMax);
+
+	// Counts the moves and resizes of collision shapes, so that a caller can tell whether any shape changed
+	// while it was not looking (a component's transform, a sphere's radius, a box's extent, a capsule's size).
+	void NoteShapeChanged();
+	uint64 GetShapeChangeCount();
 }

@@ -1,5 +1,6 @@
 #include "Components/SceneComponent.h"
 
+#include "Collision/HostCollision.h"
 #include "Engine/World.h"
 
 const FAttachmentTransformRules FAttachmentTransformRules::KeepRelativeTransform(EAttachmentRule::KeepRelative, false);
@@ -268,6 +269,7 @@ void USceneComponent::AddWorldOffset(FVector DeltaLocation, bool bSweep, FHitRes
 void USceneComponent::UpdateComponentToWorld()
 {
 	ComponentToWorld = GetRelativeTransform() * GetParentTransform();
+	HostCollision::NoteShapeChanged();
 	OnUpdateTransform();
 	const TArray<USceneComponent*> Children = AttachChildren;
 	for (USceneComponent* Child : Children)

@@ -1,3 +1,4 @@
+#include "Collision/HostCollision.h"
 #include "Components/BoxComponent.h"
 #include "Components/CapsuleComponent.h"
 #include "Components/ShapeComponent.h"
@@ -28,9 +29,15 @@ FCollisionShape USphereComponent::GetCollisionShape(float Inflation) const
 	return FCollisionShape::MakeSphere(FMath::Max(GetScaledSphereRadius() + Inflation, 0.f));
 }
 
-void USphereComponent::SetSphereRadius(float InSphereRadius, bool bUpdateOverlaps)
+void USphereComponent::InitSphereRadius(float InSphereRadius)
 {
 	SphereRadius = InSphereRadius;
+	HostCollision::NoteShapeChanged();
+}
+
+void USphereComponent::SetSphereRadius(float InSphereRadius, bool bUpdateOverlaps)
+{
+	InitSphereRadius(InSphereRadius);
 	if (bUpdateOverlaps)
 	{
 		UpdateOverlaps();
@@ -47,9 +54,15 @@ FCollisionShape UBoxComponent::GetCollisionShape(float Inflation) const
 	return FCollisionShape::MakeBox(FVector(FMath::Max(FMath::Abs(Extent.X) + Inflation, 0.f), FMath::Max(FMath::Abs(Extent.Y) + Inflation, 0.f), FMath::Max(FMath::Abs(Extent.Z) + Inflation, 0.f)));
 }
 
-void UBoxComponent::SetBoxExtent(FVector InBoxExtent, bool bUpdateOverlaps)
+void UBoxComponent::InitBoxExtent(const FVector& InBoxExtent)
 {
 	BoxExtent = InBoxExtent;
+	HostCollision::NoteShapeChanged();
+}
+
+void UBoxComponent::SetBoxExtent(FVector InBoxExtent, bool bUpdateOverlaps)
+{
+	InitBoxExtent(InBoxExtent);
 	if (bUpdateOverlaps)
 	{
 		UpdateOverlaps();
@@ -75,6 +88,7 @@ void UCapsuleComponent::InitCapsuleSize(float InRadius, float InHalfHeight)
 {
 	CapsuleRadius = FMath::Max(0.f, InRadius);
 	CapsuleHalfHeight = FMath::Max(CapsuleRadius, InHalfHeight);
+	HostCollision::NoteShapeChanged();
 }
 
 void UCapsuleComponent::SetCapsuleSize(float InRadius, float InHalfHeight, bool bUpdateOverlaps)

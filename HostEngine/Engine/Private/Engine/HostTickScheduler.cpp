@@ -4,20 +4,63 @@
 
 FHostTickScheduler::~FHostTickScheduler()
 {
-	for (FTickFunction* Function : Functions)
+	for (TArray<FTickFunction*>& List : GroupLists)
 	{
-		Function->Scheduler = nullptr;
+		for (FTickFunction* Function : List)
+		{
+			Function->Scheduler = nullptr;
+		}
 	}
 }
 
 void FHostTickScheduler::Add(FTickFunction* Function)
 {
-	Functions.AddUnique(Function);
+	Function->RegistrationSerial = ++NextRegistrationSerial;
+	InsertInGroupList(Function);
 }
 
 void FHostTickScheduler::Remove(FTickFunction* Function)
 {
-	Functions.Remove(Function);
+	GroupLists[Function->ScheduledGroup].RemoveSingle(Function);
+}
+
+int32 FHostTickScheduler::GroupListOf(ETickingGroup Group)
+{
+	const int32 Index = static_cast<int32>(Group);
+	return Index >= 0 && Index < TG_MAX ? Index : TG_MAX;
+}
+
+void FHostTickScheduler::InsertInGroupList(FTickFunction* Function)
+{
+	Function->ScheduledGroup = GroupListOf(Function->TickGroup);
+	TArray<FTickFunction*>& List = GroupLists[Function->ScheduledGroup];
+	int32 Index = List.Num();
+	while (Index > 0 && List[Index - 1]->RegistrationSerial > Function->RegistrationSerial)
+	{
+		--Index;
+	}
+	List.Insert(Function, Index);
+}
+
+void FHostTickScheduler::RegroupMovedFunctions()
+{
+	Moved.Reset();
+	for (int32 ListIndex = 0; ListIndex < NumGroupLists; ++ListIndex)
+	{
+		GroupLists[ListIndex].RemoveAll([this, ListIndex](FTickFunction* Function)
+		{
+			if (GroupListOf(Function->TickGroup) == ListIndex)
+			{
+				return false;
+			}
+			Moved.Add(Function);
+			return true;
+		});
+	}
+	for (FTickFunction* Function : Moved)
+	{
+		InsertInGroupList(Function);
+	}
 }
 
 void FHostTickScheduler::StartFrame(float InDeltaSeconds, ELevelTick InTickType, bool bInPaused)
@@ -26,38 +69,44 @@ void FHostTickScheduler::StartFrame(float InDeltaSeconds, ELevelTick InTickType,
 	DeltaSeconds = InDeltaSeconds;
 	TickType = InTickType;
 	bPaused = bInPaused;
+	RegroupMovedFunctions();
 }
 
 void FHostTickScheduler::RunTickGroup(ETickingGroup Group)
 {
-	// Functions registered while the group runs wait for the next frame. The snapshot keeps its storage between
-	// groups, so a steady frame allocates nothing.
+	// Functions registered while the group runs wait for the next frame.
+	const int32 ListIndex = GroupListOf(Group);
 	GroupSnapshot.Reset();
-	GroupSnapshot.Append(Functions);
+	GroupSnapshot.Append(GroupLists[ListIndex]);
 	for (FTickFunction* Function : GroupSnapshot)
 	{
-		if (IsRegistered(Function) && Function->TickGroup == Group)
+		if (IsListedIn(Function, ListIndex))
 		{
-			RunWithPrerequisites(Function, Group);
+			RunWithPrerequisites(Function, ListIndex);
 		}
 	}
 }
 
-void FHostTickScheduler::RunWithPrerequisites(FTickFunction* Function, ETickingGroup Group)
+void FHostTickScheduler::RunWithPrerequisites(FTickFunction* Function, int32 ListIndex)
 {
 	if (Function->VisitFrame == Frame)
 	{
 		return;
 	}
 	Function->VisitFrame = Frame;
-	const TArray<FTickFunction::FPrerequisite> Prerequisites = Function->Prerequisites;
-	for (const FTickFunction::FPrerequisite& Prerequisite : Prerequisites)
+	// The prerequisites as they were when the function was reached, kept on a stack shared by the nested calls.
+	const int32 First = PrerequisiteStack.Num();
+	PrerequisiteStack.Append(Function->Prerequisites);
+	const int32 Last = PrerequisiteStack.Num();
+	for (int32 Index = First; Index < Last; ++Index)
 	{
-		if (Prerequisite.Object.IsValid() && IsRegistered(Prerequisite.Function) && Prerequisite.Function->TickGroup == Group)
+		const FTickFunction::FPrerequisite Prerequisite = PrerequisiteStack[Index];
+		if (Prerequisite.Object.IsValid() && IsListedIn(Prerequisite.Function, ListIndex))
 		{
-			RunWithPrerequisites(Prerequisite.Function, Group);
+			RunWithPrerequisites(Prerequisite.Function, ListIndex);
 		}
 	}
+	PrerequisiteStack.SetNum(First);
 	if (!IsRegistered(Function) || !ShouldRun(Function))
 	{
 		return;
@@ -94,4 +143,9 @@ bool FHostTickScheduler::ShouldRun(const FTickFunction* Function) const
 bool FHostTickScheduler::IsRegistered(const FTickFunction* Function) const
 {
 	return Function != nullptr && Function->Scheduler == this;
+}
+
+bool FHostTickScheduler::IsListedIn(const FTickFunction* Function, int32 ListIndex) const
+{
+	return IsRegistered(Function) && Function->ScheduledGroup == ListIndex;
 }

@@ -1,6 +1,7 @@
 #include "Engine/World.h"
 
 #include "Collision/HostCollision.h"
+#include "Collision/HostOverlapUpdate.h"
 #include "Components/PrimitiveComponent.h"
 #include "Engine/Engine.h"
 #include "Engine/GameInstance.h"
@@ -34,10 +35,12 @@ UWorld::UWorld(const FObjectInitializer& ObjectInitializer) : Super(ObjectInitia
 {
 	TimerManager = new FTimerManager();
 	TickScheduler = new FHostTickScheduler(this);
+	OverlapUpdate = new FHostOverlapUpdate();
 }
 
 UWorld::~UWorld()
 {
+	delete OverlapUpdate;
 	delete TickScheduler;
 	delete TimerManager;
 }
@@ -481,9 +484,10 @@ void UWorld::GetRegisteredPrimitives(TArray<UPrimitiveComponent*>& OutPrimitives
 		{
 			continue;
 		}
-		TInlineComponentArray<UPrimitiveComponent*> Components(Actor);
-		for (UPrimitiveComponent* Component : Components)
+		// Straight from the owned set: a component list per actor would cost an allocation per actor and frame.
+		for (UActorComponent* Owned : Actor->GetComponents())
 		{
+			UPrimitiveComponent* Component = Cast<UPrimitiveComponent>(Owned);
 			if (IsValid(Component) && Component->IsRegistered())
 			{
 				OutPrimitives.Add(Component);
@@ -494,39 +498,5 @@ void UWorld::GetRegisteredPrimitives(TArray<UPrimitiveComponent*>& OutPrimitives
 
 void UWorld::UpdateAllOverlaps()
 {
-	TArray<UPrimitiveComponent*> Primitives;
-	GetRegisteredPrimitives(Primitives);
-	for (UPrimitiveComponent* Primitive : Primitives)
-	{
-		if (!IsValid(Primitive))
-		{
-			continue;
-		}
-		TArray<UPrimitiveComponent*> Current;
-		Primitive->GetOverlappingComponents(Current);
-		for (UPrimitiveComponent* Other : Current)
-		{
-			const bool bStill = IsValid(Other) && Primitives.Contains(Other) && Primitive->CanOverlapWith(Other) && HostCollision::ComponentsOverlap(*Primitive, *Other);
-			if (!bStill)
-			{
-				Primitive->EndComponentOverlap(Other, true);
-			}
-		}
-	}
-	for (int32 First = 0; First < Primitives.Num(); ++First)
-	{
-		for (int32 Second = First + 1; Second < Primitives.Num(); ++Second)
-		{
-			UPrimitiveComponent* A = Primitives[First];
-			UPrimitiveComponent* B = Primitives[Second];
-			if (!IsValid(A) || !IsValid(B) || A->IsOverlappingComponent(B) || !A->CanOverlapWith(B))
-			{
-				continue;
-			}
-			if (HostCollision::ComponentsOverlap(*A, *B))
-			{
-				A->BeginComponentOverlap(B, true);
-			}
-		}
-	}
+	OverlapUpdate->Run(*this);
 }

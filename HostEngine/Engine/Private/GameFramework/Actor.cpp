@@ -1,5 +1,7 @@
 #include "GameFramework/Actor.h"
 
+#include "Camera/CameraComponent.h"
+#include "Camera/CameraTypes.h"
 #include "Components/PrimitiveComponent.h"
 #include "Engine/HostTickScheduler.h"
 #include "Engine/World.h"
@@ -466,6 +468,24 @@ void AActor::GetActorEyesViewPoint(FVector& OutLocation, FRotator& OutRotation) 
 {
 	OutLocation = GetActorLocation();
 	OutRotation = GetActorRotation();
+}
+
+void AActor::CalcCamera(float DeltaTime, FMinimalViewInfo& OutResult)
+{
+	if (bFindCameraComponentWhenViewTarget)
+	{
+		TArray<UCameraComponent*> Cameras;
+		GetComponents<UCameraComponent>(Cameras);
+		for (UCameraComponent* Camera : Cameras)
+		{
+			if (Camera != nullptr && Camera->IsActive())
+			{
+				Camera->GetCameraView(DeltaTime, OutResult);
+				return;
+			}
+		}
+	}
+	GetActorEyesViewPoint(OutResult.Location, OutResult.Rotation);
 }
 
 void AActor::SetActorHiddenInGame(bool bNewHidden)

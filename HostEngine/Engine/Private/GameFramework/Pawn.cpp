@@ -1,5 +1,6 @@
 #include "GameFramework/Pawn.h"
 
+#include "Components/InputComponent.h"
 #include "Engine/World.h"
 #include "GameFramework/Controller.h"
 #include "GameFramework/PawnMovementComponent.h"
@@ -61,7 +62,47 @@ void APawn::UnPossessed()
 {
 	SetOwner(nullptr);
 	Controller = nullptr;
+	DestroyPlayerInputComponent();
 	ConsumeMovementInputVector();
+}
+
+void APawn::PawnClientRestart()
+{
+	Restart();
+	const APlayerController* PlayerController = Cast<APlayerController>(Controller);
+	if (PlayerController == nullptr || !PlayerController->IsLocalController() || InputComponent != nullptr)
+	{
+		return;
+	}
+	InputComponent = CreatePlayerInputComponent();
+	if (InputComponent != nullptr)
+	{
+		SetupPlayerInputComponent(InputComponent);
+		InputComponent->RegisterComponent();
+	}
+}
+
+UInputComponent* APawn::CreatePlayerInputComponent()
+{
+	return NewObject<UInputComponent>(this, UInputComponent::StaticClass(), TEXT("PawnInputComponent0"));
+}
+
+void APawn::DestroyPlayerInputComponent()
+{
+	if (InputComponent != nullptr)
+	{
+		InputComponent->DestroyComponent();
+		InputComponent = nullptr;
+	}
+}
+
+void APawn::OnRep_Controller()
+{
+	APlayerController* PlayerController = Cast<APlayerController>(Controller);
+	if (PlayerController != nullptr && PlayerController->IsLocalPlayerController())
+	{
+		PlayerController->ClientRestart(this);
+	}
 }
 
 bool APawn::IsControlled() const

@@ -1,8 +1,11 @@
 #include "GameFramework/PlayerController.h"
 
+#include "Camera/CameraTypes.h"
+#include "Components/InputComponent.h"
 #include "Engine/LocalPlayer.h"
 #include "Engine/World.h"
 #include "GameFramework/Pawn.h"
+#include "GameFramework/PlayerInput.h"
 
 APlayerController::APlayerController(const FObjectInitializer& ObjectInitializer) : Super(ObjectInitializer)
 {
@@ -17,7 +20,11 @@ void APlayerController::TickActor(float DeltaTime, ELevelTick TickType, FActorTi
 	{
 		return;
 	}
-	if (TickType != LEVELTICK_PauseTick && IsLocalController())
+	if (TickType == LEVELTICK_PauseTick && IsLocalController())
+	{
+		TickPlayerInput(DeltaTime, true);
+	}
+	else if (IsLocalController())
 	{
 		PlayerTick(DeltaTime);
 	}
@@ -48,9 +55,17 @@ bool APlayerController::IsLocalController() const
 
 void APlayerController::GetPlayerViewPoint(FVector& OutLocation, FRotator& OutRotation) const
 {
-	const APawn* ControlledPawn = GetPawn();
-	OutLocation = ControlledPawn != nullptr ? ControlledPawn->GetPawnViewLocation() : GetActorLocation();
-	OutRotation = GetControlRotation();
+	APawn* ControlledPawn = GetPawn();
+	if (ControlledPawn == nullptr)
+	{
+		OutLocation = GetActorLocation();
+		OutRotation = GetControlRotation();
+		return;
+	}
+	FMinimalViewInfo View;
+	ControlledPawn->CalcCamera(0.f, View);
+	OutLocation = View.Location;
+	OutRotation = View.Rotation;
 }
 
 ULocalPlayer* APlayerController::GetLocalPlayer() const
@@ -68,6 +83,15 @@ void APlayerController::SetPlayer(UPlayer* InPlayer)
 	}
 	InPlayer->PlayerController = this;
 	bIsLocalPlayerController = InPlayer->IsA(ULocalPlayer::StaticClass());
+	if (!bIsLocalPlayerController)
+	{
+		return;
+	}
+	InitInputSystem();
+	if (GetPawn() != nullptr)
+	{
+		ClientRestart(GetPawn());
+	}
 }
 
 void APlayerController::AddYawInput(float Val)
@@ -87,6 +111,7 @@ void APlayerController::AddRollInput(float Val)
 
 void APlayerController::PlayerTick(float DeltaTime)
 {
+	TickPlayerInput(DeltaTime, false);
 	UpdateRotation(DeltaTime);
 }
 
@@ -107,8 +132,149 @@ void APlayerController::UpdateRotation(float DeltaTime)
 void APlayerController::OnPossess(APawn* InPawn)
 {
 	Super::OnPossess(InPawn);
-	if (InPawn != nullptr && InPawn->GetController() == this)
+	if (IsLocalPlayerController())
 	{
-		InPawn->SetupPlayerInputComponent(nullptr);
+		ClientRestart(InPawn);
 	}
+}
+
+void APlayerController::OnRep_Pawn()
+{
+	Super::OnRep_Pawn();
+	if (IsLocalPlayerController() && GetPawn() != nullptr)
+	{
+		ClientRestart(GetPawn());
+	}
+}
+
+void APlayerController::ClientRestart(APawn* NewPawn)
+{
+	if (NewPawn == nullptr || NewPawn != GetPawn() || NewPawn->GetController() != this)
+	{
+		return;
+	}
+	NewPawn->PawnClientRestart();
+}
+
+void APlayerController::InitInputSystem()
+{
+	if (PlayerInput == nullptr)
+	{
+		PlayerInput = NewObject<UPlayerInput>(this, UPlayerInput::StaticClass());
+	}
+	SetupInputComponent();
+}
+
+void APlayerController::SetupInputComponent()
+{
+	if (InputComponent == nullptr)
+	{
+		InputComponent = NewObject<UInputComponent>(this, UInputComponent::StaticClass(), TEXT("PC_InputComponent0"));
+		InputComponent->RegisterComponent();
+	}
+}
+
+void APlayerController::PushInputComponent(UInputComponent* Input)
+{
+	if (Input == nullptr)
+	{
+		return;
+	}
+	CurrentInputStack.RemoveAll([Input](const TWeakObjectPtr<UInputComponent>& Entry) { return Entry.Get() == Input || !Entry.IsValid(); });
+	int32 InsertAt = 0;
+	for (int32 Index = CurrentInputStack.Num() - 1; Index >= 0; --Index)
+	{
+		if (CurrentInputStack[Index]->Priority <= Input->Priority)
+		{
+			InsertAt = Index + 1;
+			break;
+		}
+	}
+	CurrentInputStack.Insert(Input, InsertAt);
+}
+
+bool APlayerController::PopInputComponent(UInputComponent* Input)
+{
+	if (Input == nullptr || CurrentInputStack.RemoveAll([Input](const TWeakObjectPtr<UInputComponent>& Entry) { return Entry.Get() == Input; }) == 0)
+	{
+		return false;
+	}
+	Input->ClearBindingValues();
+	return true;
+}
+
+void APlayerController::TickPlayerInput(const float DeltaSeconds, const bool bGamePaused)
+{
+	if (PlayerInput != nullptr)
+	{
+		ProcessPlayerInput(DeltaSeconds, bGamePaused);
+	}
+}
+
+void APlayerController::ProcessPlayerInput(const float DeltaTime, const bool bGamePaused)
+{
+	TArray<UInputComponent*> InputStack;
+	BuildInputStack(InputStack);
+	PlayerInput->ProcessInputStack(InputStack, DeltaTime, bGamePaused);
+}
+
+void APlayerController::BuildInputStack(TArray<UInputComponent*>& InputStack)
+{
+	if (APawn* ControlledPawn = GetPawn())
+	{
+		if (ControlledPawn->InputComponent != nullptr)
+		{
+			InputStack.Add(ControlledPawn->InputComponent);
+		}
+		TArray<UInputComponent*> PawnInputs;
+		ControlledPawn->GetComponents<UInputComponent>(PawnInputs);
+		for (UInputComponent* PawnInput : PawnInputs)
+		{
+			if (PawnInput != ControlledPawn->InputComponent)
+			{
+				InputStack.Add(PawnInput);
+			}
+		}
+	}
+	if (InputComponent != nullptr)
+	{
+		InputStack.Add(InputComponent);
+	}
+	for (const TWeakObjectPtr<UInputComponent>& Entry : CurrentInputStack)
+	{
+		if (UInputComponent* Input = Entry.Get())
+		{
+			InputStack.Add(Input);
+		}
+	}
+}
+
+bool APlayerController::InputKey(FKey Key, EInputEvent EventType, float AmountDepressed, bool bGamepad)
+{
+	return PlayerInput != nullptr && PlayerInput->InputKey(Key, EventType, AmountDepressed, bGamepad);
+}
+
+bool APlayerController::InputAxis(FKey Key, float Delta, float DeltaTime, int32 NumSamples, bool bGamepad)
+{
+	return PlayerInput != nullptr && PlayerInput->InputAxis(Key, Delta, DeltaTime, NumSamples, bGamepad);
+}
+
+bool APlayerController::IsInputKeyDown(FKey Key) const
+{
+	return PlayerInput != nullptr && PlayerInput->IsPressed(Key);
+}
+
+bool APlayerController::WasInputKeyJustPressed(FKey Key) const
+{
+	return PlayerInput != nullptr && PlayerInput->WasJustPressed(Key);
+}
+
+bool APlayerController::WasInputKeyJustReleased(FKey Key) const
+{
+	return PlayerInput != nullptr && PlayerInput->WasJustReleased(Key);
+}
+
+float APlayerController::GetInputAnalogKeyState(FKey Key) const
+{
+	return PlayerInput != nullptr ? PlayerInput->GetKeyValue(Key) : 0.f;
 }

@@ -7,21 +7,35 @@
 #include "Engine/NetDriver.h"
 #include "Engine/World.h"
 #include "GameFramework/PlayerController.h"
+#include "Net/HostNetActorOf.h"
 #include "Net/HostNetMessage.h"
 #include "Net/HostNetObjectResolvers.h"
 #include "UObject/UnrealType.h"
 
 namespace
 {
-	UClass* FindClass(FName Path)
+	// Names travel as text the first time; a check must decide on that text alone, as it interns nothing.
+	bool NamesNothing(const FString& Text)
 	{
-		return Path.IsNone() ? nullptr : Cast<UClass>(StaticFindObject(UClass::StaticClass(), nullptr, *Path.ToString()));
+		return Text.IsEmpty() || Text == TEXT("None");
+	}
+
+	UClass* FindClass(const FString& Path)
+	{
+		return NamesNothing(Path) ? nullptr : Cast<UClass>(StaticFindObject(UClass::StaticClass(), nullptr, *Path));
+	}
+
+	UClass* ReadClass(FHostNetNameReader& Names, FHostNetReader& Reader)
+	{
+		FString Path;
+		Names.Read(Reader, &Path);
+		return Reader.IsError() ? nullptr : FindClass(Path);
 	}
 
 	// A class whose objects can be made on the receiver: concrete and of the expected kind.
-	UClass* FindConcreteClass(FName Path, const UClass* Base)
+	UClass* ReadConcreteClass(FHostNetNameReader& Names, FHostNetReader& Reader, const UClass* Base)
 	{
-		UClass* Class = FindClass(Path);
+		UClass* Class = ReadClass(Names, Reader);
 		return Class != nullptr && Class->IsChildOf(Base) && !Class->HasAnyClassFlags(CLASS_Abstract) ? Class : nullptr;
 	}
 
@@ -33,16 +47,6 @@ namespace
 	bool IsActorEntry(const FHostReceivedObject* Entry, uint32 NetId)
 	{
 		return Entry != nullptr && Entry->ActorNetId == NetId;
-	}
-
-	AActor* GetActorOf(UObject* Object)
-	{
-		if (AActor* Actor = Cast<AActor>(Object))
-		{
-			return Actor;
-		}
-		const UActorComponent* Component = Cast<UActorComponent>(Object);
-		return Component != nullptr ? Component->GetOwner() : nullptr;
 	}
 }
 
@@ -59,6 +63,7 @@ bool FHostNetPacketReceiver::Receive(const uint8* Data, int32 Count)
 	FHostNetNameReader& Names = Connection.GetReceiveNames();
 	{
 		TMap<uint32, FHostReceivedObject> Scratch = State.ReceivedObjects;
+		Names.BeginCheck();
 		FPass Check;
 		Check.Objects = &Scratch;
 		FHostNetReader Reader(Data, Count);
@@ -135,7 +140,7 @@ bool FHostNetPacketReceiver::ReadPacket(FHostNetReader& Reader, FPass& Pass)
 bool FHostNetPacketReceiver::ReadOpenActor(FHostNetReader& Reader, FPass& Pass)
 {
 	const uint32 NetId = Reader.ReadUInt32();
-	UClass* Class = FindConcreteClass(Connection.GetReceiveNames().Read(Reader), AActor::StaticClass());
+	UClass* Class = ReadConcreteClass(Connection.GetReceiveNames(), Reader, AActor::StaticClass());
 	const uint8 Role = Reader.ReadByte();
 	float Values[6];
 	for (float& Value : Values)
@@ -199,10 +204,11 @@ bool FHostNetPacketReceiver::ReadAddSubobject(FHostNetReader& Reader, FPass& Pas
 	FHostNetNameReader& Names = Connection.GetReceiveNames();
 	const uint32 ActorNetId = Reader.ReadUInt32();
 	const uint32 NetId = Reader.ReadUInt32();
-	UClass* Class = FindConcreteClass(Names.Read(Reader), UActorComponent::StaticClass());
-	const FName ObjectName = Names.Read(Reader);
+	UClass* Class = ReadConcreteClass(Names, Reader, UActorComponent::StaticClass());
+	FString ObjectText;
+	const FName ObjectName = Names.Read(Reader, &ObjectText);
 	const FHostReceivedObject* ActorEntry = Pass.Objects->Find(ActorNetId);
-	if (Reader.IsError() || NetId == 0 || Class == nullptr || ObjectName.IsNone() || !IsActorEntry(ActorEntry, ActorNetId) || Pass.Objects->Contains(NetId))
+	if (Reader.IsError() || NetId == 0 || Class == nullptr || NamesNothing(ObjectText) || !IsActorEntry(ActorEntry, ActorNetId) || Pass.Objects->Contains(NetId))
 	{
 		return false;
 	}
@@ -399,7 +405,7 @@ bool FHostNetPacketReceiver::ReadCall(FHostNetReader& Reader, FPass& Pass)
 {
 	FHostNetNameReader& Names = Connection.GetReceiveNames();
 	const uint32 NetId = Reader.ReadUInt32();
-	const UClass* Class = FindClass(Names.Read(Reader));
+	const UClass* Class = ReadClass(Names, Reader);
 	const FName FunctionName = Names.Read(Reader);
 	UFunction* Function = Class != nullptr && !Reader.IsError() ? Class->FindFunctionByName(FunctionName) : nullptr;
 	// A server takes only server calls; a client only client and multicast calls.
@@ -430,7 +436,7 @@ bool FHostNetPacketReceiver::ReadCall(FHostNetReader& Reader, FPass& Pass)
 	{
 		return true;
 	}
-	if (!bFromServer && Driver.GetOwningConnection(GetActorOf(Target)) != &Connection)
+	if (!bFromServer && Driver.GetOwningConnection(HostNet::GetActorOf(Target)) != &Connection)
 	{
 		return true;
 	}

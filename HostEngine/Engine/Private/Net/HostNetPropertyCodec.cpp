@@ -126,6 +126,25 @@ namespace
 		Context.Writer.WriteByte(static_cast<uint8>(EHostNetObjectKind::Null));
 	}
 
+	// Only what lives outside every world may be named by path: naming a world object so would reach objects the
+	// sender was never sent, so that is a malformed reference.
+	UObject* ReadObjectPath(const FHostNetValueReadContext& Context)
+	{
+		FString Path;
+		Context.Names.Read(Context.Reader, &Path);
+		if (Context.Reader.IsError() || Path.IsEmpty() || Path == TEXT("None"))
+		{
+			return nullptr;
+		}
+		UObject* Object = StaticFindObject(UObject::StaticClass(), nullptr, *Path);
+		if (Object != nullptr && !HasStablePath(Object))
+		{
+			Context.Reader.SetError();
+			return nullptr;
+		}
+		return Object;
+	}
+
 	// The object a reference names here; null when it is unknown or not of the property's class.
 	bool ReadObject(const FHostNetValueReadContext& Context, const FObjectPropertyBase* Property, void* Value)
 	{
@@ -138,11 +157,8 @@ namespace
 			Object = Context.Objects.GetObjectForNetId(Context.Reader.ReadUInt32());
 			break;
 		case EHostNetObjectKind::Path:
-		{
-			const FName Path = Context.Names.Read(Context.Reader);
-			Object = Path.IsNone() ? nullptr : StaticFindObject(UObject::StaticClass(), nullptr, *Path.ToString());
+			Object = ReadObjectPath(Context);
 			break;
-		}
 		default:
 			Context.Reader.SetError();
 			break;

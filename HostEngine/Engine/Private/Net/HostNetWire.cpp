@@ -183,7 +183,7 @@ void FHostNetNameWriter::Write(FHostNetWriter& Writer, FName Name)
 	Indices.Add(Name, Indices.Num());
 }
 
-FName FHostNetNameReader::Read(FHostNetReader& Reader)
+FName FHostNetNameReader::Read(FHostNetReader& Reader, FString* OutText)
 {
 	const uint32 Reference = Reader.ReadUInt32();
 	if (Reader.IsError())
@@ -198,14 +198,31 @@ FName FHostNetNameReader::Read(FHostNetReader& Reader)
 			Reader.SetError();
 			return NAME_None;
 		}
-		return Names[static_cast<int32>(Index)];
+		const FReadName& Known = Names[static_cast<int32>(Index)];
+		if (OutText != nullptr)
+		{
+			*OutText = Known.Text;
+		}
+		return Known.Name;
 	}
-	const FString Text = Reader.ReadString(MaxNameBytes);
-	if (Reader.IsError())
+	FString Text = Reader.ReadString(MaxNameBytes);
+	if (Reader.IsError() || Names.Num() >= MaxNames)
 	{
+		Reader.SetError();
 		return NAME_None;
 	}
-	const FName Name(*Text);
-	Names.Add(Name);
-	return Name;
+	FReadName& Added = Names.AddDefaulted_GetRef();
+	Added.Name = FName(*Text, bChecking ? FNAME_Find : FNAME_Add);
+	Added.Text = MoveTemp(Text);
+	if (OutText != nullptr)
+	{
+		*OutText = Added.Text;
+	}
+	return Added.Name;
+}
+
+void FHostNetNameReader::Rollback()
+{
+	Names.SetNum(Committed);
+	bChecking = false;
 }

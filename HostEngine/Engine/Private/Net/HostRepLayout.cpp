@@ -26,21 +26,20 @@ FHostRepLayout::FHostRepLayout(const UClass* Class)
 	}
 	TArray<FLifetimeProperty> Registered;
 	Defaults->GetLifetimeReplicatedProps(Registered);
-	for (const FLifetimeProperty& Entry : Registered)
+	// As in the engine, the properties go in the order the class declares them (base class first), whatever the
+	// order of registration: an update's notify handlers run in that order.
+	for (TFieldIterator<FProperty> It(Class); It; ++It)
 	{
-		FProperty* Property = Class->FindPropertyByName(Entry.PropertyName);
-		if (Property == nullptr || !Property->HasAnyPropertyFlags(CPF_Net) || !HostNetCodec::IsSupported(Property))
-		{
-			continue;
-		}
-		if (Properties.ContainsByPredicate([Property](const FHostRepProperty& Existing) { return Existing.Property == Property; }))
+		FProperty* Property = *It;
+		const FLifetimeProperty* Entry = Registered.FindByPredicate([Property](const FLifetimeProperty& Candidate) { return Candidate.PropertyName == Property->GetFName(); });
+		if (Entry == nullptr || !Property->HasAnyPropertyFlags(CPF_Net) || !HostNetCodec::IsSupported(Property))
 		{
 			continue;
 		}
 		FHostRepProperty Replicated;
 		Replicated.Property = Property;
-		Replicated.Condition = Entry.Condition;
-		Replicated.RepNotifyCondition = Entry.RepNotifyCondition;
+		Replicated.Condition = Entry->Condition;
+		Replicated.RepNotifyCondition = Entry->RepNotifyCondition;
 		Properties.Add(Replicated);
 	}
 }

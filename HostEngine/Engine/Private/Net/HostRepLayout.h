@@ -5,7 +5,7 @@
 
 class FProperty;
 
-/** One replicated property of a class, in registration order. */
+/** One replicated property of a class. */
 struct FHostRepProperty
 {
 	FProperty* Property = nullptr;
@@ -14,9 +14,10 @@ struct FHostRepProperty
 };
 
 /**
- * What a class replicates: the properties its class default object registers in GetLifetimeReplicatedProps (base
- * class first, as each override calls Super first), in that order. A registration whose property does not exist, is
- * not marked Replicated or ReplicatedUsing, or has a type that cannot travel is left out.
+ * What a class replicates: the properties its class default object registers in GetLifetimeReplicatedProps, in the
+ * order the class declares them (the base class's first), which is the order of an update's notify handlers. A
+ * registration whose property does not exist, is not marked Replicated or ReplicatedUsing, or has a type that cannot
+ * travel is left out.
  */
 class FHostRepLayout
 {

@@ -5,6 +5,7 @@
 #include "Engine/World.h"
 #include "GameFramework/PlayerController.h"
 #include "GameFramework/WorldSettings.h"
+#include "Net/HostNetActorOf.h"
 #include "Net/HostNetMessage.h"
 #include "Net/HostNetObjectResolvers.h"
 #include "Net/HostNetPacketReceiver.h"
@@ -23,16 +24,6 @@ namespace
 		const UWorld* World = Object != nullptr ? Object->GetWorld() : nullptr;
 		UNetDriver* Driver = World != nullptr ? World->GetNetDriver() : nullptr;
 		return Driver != nullptr && Driver->ProcessRemoteFunction(Object, Function, Parms);
-	}
-
-	AActor* GetActorOf(UObject* Object)
-	{
-		if (AActor* Actor = Cast<AActor>(Object))
-		{
-			return Actor;
-		}
-		const UActorComponent* Component = Cast<UActorComponent>(Object);
-		return Component != nullptr ? Component->GetOwner() : nullptr;
 	}
 
 	UNetDriver* CreateDriver(UWorld* InWorld)
@@ -286,7 +277,7 @@ bool UNetDriver::HostReceivePacket(UNetConnection* Connection, const uint8* Data
 
 bool UNetDriver::ProcessRemoteFunction(UObject* Object, UFunction* Function, void* Parms)
 {
-	AActor* Actor = GetActorOf(Object);
+	AActor* Actor = HostNet::GetActorOf(Object);
 	// An actor that does not replicate has nobody to call: everything runs where it is called.
 	if (Actor == nullptr || Function == nullptr || !Actor->GetIsReplicated())
 	{

@@ -14,7 +14,7 @@ public:
 
 	virtual FCollisionShape GetCollisionShape(float Inflation = 0.f) const override;
 
-	void InitBoxExtent(const FVector& InBoxExtent) { BoxExtent = InBoxExtent; }
+	void InitBoxExtent(const FVector& InBoxExtent);
 	void SetBoxExtent(FVector InBoxExtent, bool bUpdateOverlaps = true);
 	// The half-extent times the component's world scale.
 	FVector GetScaledBoxExtent() const;

@@ -14,7 +14,7 @@ public:
 
 	virtual FCollisionShape GetCollisionShape(float Inflation = 0.f) const override;
 
-	void InitSphereRadius(float InSphereRadius) { SphereRadius = InSphereRadius; }
+	void InitSphereRadius(float InSphereRadius);
 	void SetSphereRadius(float InSphereRadius, bool bUpdateOverlaps = true);
 	float GetScaledSphereRadius() const { return SphereRadius * GetShapeScale(); }
 	float GetUnscaledSphereRadius() const { return SphereRadius; }

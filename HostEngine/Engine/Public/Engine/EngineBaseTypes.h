@@ -93,6 +93,9 @@ private:
 	float TimeSinceLastTick = 0.f;
 	uint64 LastFrame = 0;
 	uint64 VisitFrame = 0;
+	// Where the scheduler keeps the function: the group list it is in, and its place in registration order.
+	int32 ScheduledGroup = 0;
+	uint64 RegistrationSerial = 0;
 };
 
 // The tick function of an actor: calls AActor::TickActor.

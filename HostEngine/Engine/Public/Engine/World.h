@@ -22,6 +22,7 @@ class UNetDriver;
 class UPlayer;
 class UPrimitiveComponent;
 class FTimerManager;
+class FHostOverlapUpdate;
 class FHostTickScheduler;
 
 // Optional settings of one SpawnActor call.
@@ -225,6 +226,7 @@ private:
 	FSubsystemCollection<UWorldSubsystem> SubsystemCollection;
 	FTimerManager* TimerManager = nullptr;
 	FHostTickScheduler* TickScheduler = nullptr;
+	FHostOverlapUpdate* OverlapUpdate = nullptr;
 	FString MapName;
 	ENetMode NetMode = NM_Standalone;
 	float TimeSeconds = 0.f;

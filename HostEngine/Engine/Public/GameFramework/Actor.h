@@ -18,7 +18,9 @@ class UWorld;
 class UGameInstance;
 class AWorldSettings;
 class FTimerManager;
+class UInputComponent;
 struct FLifetimeProperty;
+struct FMinimalViewInfo;
 
 DECLARE_DYNAMIC_MULTICAST_DELEGATE_FiveParams(FTakeAnyDamageSignature, AActor*, DamagedActor, float, Damage, const UDamageType*, DamageType, AController*, InstigatedBy, AActor*, DamageCauser);
 DECLARE_DYNAMIC_MULTICAST_DELEGATE_OneParam(FActorDestroyedSignature, AActor*, DestroyedActor);
@@ -60,6 +62,13 @@ public:
 
 	UPROPERTY(BlueprintAssignable)
 	FActorEndOverlapSignature OnActorEndOverlap;
+
+	// The input component of a pawn possessed by a local player controller.
+	UPROPERTY()
+	UInputComponent* InputComponent = nullptr;
+
+	// As a view target, the actor looks through its first active camera component.
+	bool bFindCameraComponentWhenViewTarget = true;
 
 	virtual void PostInitProperties() override;
 	virtual UWorld* GetWorld() const override;
@@ -183,6 +192,8 @@ public:
 	AActor* GetAttachParentActor() const;
 
 	virtual void GetActorEyesViewPoint(FVector& OutLocation, FRotator& OutRotation) const;
+	// The view of a camera that looks from this actor: its first active camera component's, else its eyes'.
+	virtual void CalcCamera(float DeltaTime, FMinimalViewInfo& OutResult);
 
 	virtual void SetActorHiddenInGame(bool bNewHidden);
 	bool IsHidden() const { return bHidden; }

@@ -46,8 +46,16 @@ public:
 	virtual void PossessedBy(AController* NewController);
 	virtual void UnPossessed();
 	virtual void Restart() {}
-	// Called when a player controller possesses the pawn; the host binds no input, so nothing is passed.
+	// On the machine of the local player that possesses the pawn: makes its input component and binds its input.
+	virtual void PawnClientRestart();
+	virtual UInputComponent* CreatePlayerInputComponent();
+	virtual void DestroyPlayerInputComponent();
+	// Binds the pawn's input on a fresh input component, once per possession by a local player controller.
 	virtual void SetupPlayerInputComponent(UInputComponent* PlayerInputComponent) { (void)PlayerInputComponent; }
+
+	// A client's copy follows the server's possession.
+	UFUNCTION()
+	virtual void OnRep_Controller();
 
 	bool IsControlled() const;
 	bool IsLocallyControlled() const;
@@ -78,7 +86,7 @@ public:
 	void DetachFromControllerPendingDestroy();
 
 protected:
-	UPROPERTY(Replicated)
+	UPROPERTY(ReplicatedUsing = OnRep_Controller)
 	AController* Controller = nullptr;
 
 private:

@@ -78,19 +78,34 @@ private:
 
 /**
  * The receiving side of FHostNetNameWriter. Names read since the last Commit can be taken back with Rollback, so a
- * packet that turns out malformed leaves the table as it was.
+ * packet that turns out malformed leaves the table as it was. While a packet is checked, names new to the
+ * connection are kept as text and not interned: a refused packet leaves no name behind in the process.
  */
 class ENGINE_API FHostNetNameReader
 {
 public:
-	// The longest name text accepted, in bytes.
-	static constexpr int32 MaxNameBytes = 1023;
+	// The longest name text accepted, in bytes: the engine's own limit.
+	static constexpr int32 MaxNameBytes = NAME_SIZE - 1;
+	// The most names one connection may introduce; a packet that would pass the cap is refused.
+	static constexpr int32 MaxNames = 4096;
 
-	FName Read(FHostNetReader& Reader);
+	// The name a reference names. While checking, a name new to the connection reads as the process's name of that
+	// text if there is one and as None otherwise; OutText (when asked for) receives its text either way.
+	FName Read(FHostNetReader& Reader, FString* OutText = nullptr);
+	// Reads until the next Rollback check a packet without interning anything.
+	void BeginCheck() { bChecking = true; }
 	void Commit() { Committed = Names.Num(); }
-	void Rollback() { Names.SetNum(Committed); }
+	void Rollback();
 
 private:
-	TArray<FName> Names;
+	// A name as it arrived: while checking, only its text is sure.
+	struct FReadName
+	{
+		FName Name;
+		FString Text;
+	};
+
+	TArray<FReadName> Names;
 	int32 Committed = 0;
+	bool bChecking = false;
 };

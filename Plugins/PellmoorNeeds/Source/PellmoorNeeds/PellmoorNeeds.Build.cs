@@ -12,6 +12,7 @@ public class PellmoorNeeds : ModuleRules
 			"Core",
 			"CoreUObject",
 			"Engine",
+			"InputCore",
 			"DeveloperSettings"
 		});
 	}

@@ -102,6 +102,23 @@ ANetProbeCarrier::ANetProbeCarrier(const FObjectInitializer& ObjectInitializer) 
 	Probe = CreateDefaultSubobject<UNetProbeComponent>(TEXT("Probe"));
 }
 
+void ANetProbeReordered::GetLifetimeReplicatedProps(TArray<FLifetimeProperty>& OutLifetimeProps) const
+{
+	DOREPLIFETIME(ANetProbeReordered, Late);
+	DOREPLIFETIME(ANetProbeReordered, Early);
+	Super::GetLifetimeReplicatedProps(OutLifetimeProps);
+}
+
+void ANetProbeReordered::OnRep_Early()
+{
+	NotifyLog.Add(TEXT("OnRep_Early"));
+}
+
+void ANetProbeReordered::OnRep_Late()
+{
+	NotifyLog.Add(TEXT("OnRep_Late"));
+}
+
 ANetProbePawn::ANetProbePawn(const FObjectInitializer& ObjectInitializer) : Super(ObjectInitializer)
 {
 	Probe = CreateDefaultSubobject<UNetProbeComponent>(TEXT("Probe"));

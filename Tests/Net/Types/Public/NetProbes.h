@@ -178,6 +178,30 @@ public:
 	UNetProbeComponent* Probe = nullptr;
 };
 
+// A probe actor that registers its own replicated properties in the reverse of their declared order, and before its
+// base class's; each notify adds its name to NotifyLog.
+UCLASS()
+class NETTESTTYPES_API ANetProbeReordered : public ANetProbeActor
+{
+	GENERATED_BODY()
+
+public:
+	virtual void GetLifetimeReplicatedProps(TArray<FLifetimeProperty>& OutLifetimeProps) const override;
+
+	UPROPERTY(ReplicatedUsing = OnRep_Early)
+	int32 Early = 0;
+
+	UPROPERTY(ReplicatedUsing = OnRep_Late)
+	int32 Late = 0;
+
+protected:
+	UFUNCTION()
+	void OnRep_Early();
+
+	UFUNCTION()
+	void OnRep_Late();
+};
+
 // A pawn with a probe component, for possession by players.
 UCLASS()
 class NETTESTTYPES_API ANetProbePawn : public APawn

@@ -61,6 +61,11 @@ bool UPellmoorNeedsComponent::PassesAuthorityGuard(const TCHAR* FunctionName)
 void UPellmoorNeedsComponent::BindOwnerEvents()
 {
 	APawn* Pawn = GetOwnerPawn();
+	const bool bOwnerPawn = Pawn && Pawn == CachedOwnerPawn;
+	if (bOwnerPawn && bBoundToOwnerPawn)
+	{
+		return;
+	}
 	AActor* Target = Pawn ? static_cast<AActor*>(Pawn) : GetOwner();
 	if (Target != BoundOwner.Get())
 	{
@@ -75,7 +80,7 @@ void UPellmoorNeedsComponent::BindOwnerEvents()
 		}
 	}
 
-	ACharacter* Character = Cast<ACharacter>(Pawn);
+	ACharacter* Character = GetOwnerCharacter();
 	if (Character != BoundCharacter.Get())
 	{
 		if (ACharacter* Previous = BoundCharacter.Get())
@@ -88,6 +93,7 @@ void UPellmoorNeedsComponent::BindOwnerEvents()
 			Character->MovementModeChangedDelegate.AddUniqueDynamic(this, &UPellmoorNeedsComponent::HandleMovementModeChanged);
 		}
 	}
+	bBoundToOwnerPawn = bOwnerPawn;
 }
 
 void UPellmoorNeedsComponent::UnbindOwnerEvents()
@@ -102,4 +108,5 @@ void UPellmoorNeedsComponent::UnbindOwnerEvents()
 	}
 	BoundOwner.Reset();
 	BoundCharacter.Reset();
+	bBoundToOwnerPawn = false;
 }

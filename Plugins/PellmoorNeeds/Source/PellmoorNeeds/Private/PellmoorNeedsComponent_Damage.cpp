@@ -2,29 +2,18 @@
 #include "GameFramework/Actor.h"
 #include "GameFramework/Controller.h"
 #include "GameFramework/Pawn.h"
-#include "PellmoorNeedsLimits.h"
-
-#include <cmath>
+#include "PellmoorNeedsRules.h"
 
 namespace
 {
-	/** No regeneration delay is running for a need whose last decrease is this long ago. */
-	constexpr float NoDrainTime = -1000.f;
-
 	/** A revival brings back at least this fraction of the health range. */
 	constexpr float MinRevivePercent = 0.01f;
-
-	/** The lowest health value that the death test does not take for the minimum. */
-	float LowestLivingHealth(const FPellmoorNeedsDefinition& Health)
-	{
-		return std::nextafter(Health.MinValue + PellmoorNeedsLimits::Tolerance, MAX_flt);
-	}
 }
 
 bool UPellmoorNeedsComponent::IsHealthAtMinimum(int32 Index) const
 {
 	const FPellmoorNeedsDefinition& Need = NeedList[Index];
-	return !HealthNeed.IsNone() && Need.Name == HealthNeed && Need.Value <= Need.MinValue + PellmoorNeedsLimits::Tolerance;
+	return !HealthNeed.IsNone() && Need.Name == HealthNeed && PellmoorNeedsRules::IsAtMinimum(Need);
 }
 
 void UPellmoorNeedsComponent::KillIfHealthAtMinimum()
@@ -152,10 +141,12 @@ float UPellmoorNeedsComponent::Heal(float Amount)
 	}
 	const float OldValue = NeedList[HealthIndex].Value;
 	SetValue(HealthIndex, OldValue + Amount);
+	// Taken before the flush: a handler may remove or reorder needs.
+	const float Added = NeedList[HealthIndex].Value - OldValue;
 	UpdateNetValue(HealthIndex, true);
 	UpdatePublicHealth(true);
 	FlushEvents();
-	return NeedList[HealthIndex].Value - OldValue;
+	return Added;
 }
 
 void UPellmoorNeedsComponent::Revive(float HealthPercent, bool bResetOtherNeeds)
@@ -173,7 +164,7 @@ void UPellmoorNeedsComponent::Revive(float HealthPercent, bool bResetOtherNeeds)
 	SyncNeedState();
 	for (int32 Index = 0; Index < NeedList.Num(); ++Index)
 	{
-		RuntimeStates[Index].LastDrainTime = NoDrainTime;
+		RuntimeStates[Index].LastDrainTime = FPellmoorNeedsRuntimeState::NoDrainTime;
 		if (NeedList[Index].Name == HealthNeed)
 		{
 			SetValue(Index, RevivedHealth(Index, Percent));
@@ -197,16 +188,15 @@ void UPellmoorNeedsComponent::Revive(float HealthPercent, bool bResetOtherNeeds)
 float UPellmoorNeedsComponent::RevivedHealth(int32 HealthIndex, float Percent)
 {
 	FPellmoorNeedsDefinition& Health = NeedList[HealthIndex];
-	const float Range = FMath::Max(Health.MaxValue - Health.MinValue, PellmoorNeedsLimits::Tolerance);
 	// On a range too narrow for the percent, the revived value must still clear the death test, or the revival
 	// would end in another death; a range that holds no living value at all is widened just enough.
-	const float Lowest = LowestLivingHealth(Health);
+	const float Lowest = PellmoorNeedsRules::LowestAboveMinimum(Health);
 	if (Health.MaxValue < Lowest)
 	{
 		Health.MaxValue = Lowest;
 		++NeedsRevision;
 	}
-	return FMath::Max(Health.MinValue + Percent * Range, Lowest);
+	return FMath::Max(PellmoorNeedsRules::ValueAtFraction(Health, Percent), Lowest);
 }
 
 bool UPellmoorNeedsComponent::IsDead() const

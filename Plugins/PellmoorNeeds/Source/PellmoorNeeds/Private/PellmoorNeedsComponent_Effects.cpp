@@ -1,5 +1,5 @@
 #include "PellmoorNeedsComponent.h"
-#include "PellmoorNeedsEffectRules.h"
+#include "PellmoorNeedsRules.h"
 #include "PellmoorNeedsSettings.h"
 
 namespace
@@ -16,28 +16,25 @@ namespace
 		return nullptr;
 	}
 
-	/** Every number of a definition that the simulation uses. */
-	bool AreFinite(const FPellmoorNeedsStatusEffect& Effect)
+	/**
+	 * The time left after extending Remaining by Length: MaxDuration, when set, bounds what extending reaches, and an
+	 * entry that already runs past it keeps its time. Never shorter than Remaining, never infinite.
+	 */
+	float ExtendedDuration(float Remaining, float Length, const FPellmoorNeedsStatusEffect& Definition)
 	{
-		if (!FMath::IsFinite(Effect.Duration) || !FMath::IsFinite(Effect.MaxDuration) || !FMath::IsFinite(Effect.MovementSpeedMultiplier))
+		const float Extended = PellmoorNeedsRules::SaturatedSum(Remaining, Length);
+		if (!(Definition.MaxDuration > 0.f))
 		{
-			return false;
+			return Extended;
 		}
-		for (const FPellmoorNeedsModifier& Modifier : Effect.Modifiers)
-		{
-			if (!FMath::IsFinite(Modifier.PerMinute))
-			{
-				return false;
-			}
-		}
-		return true;
+		return FMath::Max(Remaining, FMath::Min(Extended, Definition.MaxDuration));
 	}
 
-	/** Extend effects never run longer than their MaxDuration when it is set. */
-	float CapDuration(float Duration, const FPellmoorNeedsStatusEffect& Definition)
+	/** Starts Entry afresh: Length seconds from Clock (0 for no expiry). */
+	void StartEntry(FPellmoorNeedsActiveEffect& Entry, float Length, float Clock)
 	{
-		const bool bCapped = Definition.Stacking == EPellmoorNeedsStacking::Extend && Definition.MaxDuration > 0.f;
-		return bCapped ? FMath::Min(Duration, Definition.MaxDuration) : Duration;
+		Entry.Duration = Length;
+		Entry.ExpireTime = PellmoorNeedsRules::SaturatedSum(Clock, Length);
 	}
 
 	/** Count + Added, at most Cap, without overflowing for any stored count. */
@@ -53,12 +50,11 @@ namespace
 		switch (Definition.Stacking)
 		{
 		case EPellmoorNeedsStacking::Refresh:
-			Entry.Stacks = PellmoorNeedsEffectRules::EffectiveStacks(Entry.Stacks, Definition);
-			Entry.Duration = Length;
-			Entry.ExpireTime = Clock + Length;
+			Entry.Stacks = PellmoorNeedsRules::EffectiveStacks(Entry.Stacks, Definition);
+			StartEntry(Entry, Length, Clock);
 			return true;
 		case EPellmoorNeedsStacking::Extend:
-			Entry.Stacks = PellmoorNeedsEffectRules::EffectiveStacks(Entry.Stacks, Definition);
+			Entry.Stacks = PellmoorNeedsRules::EffectiveStacks(Entry.Stacks, Definition);
 			// A permanent entry stays permanent; a call without a duration leaves a timed one running out as it was,
 			// so extending never turns a limited effect into an unlimited one.
 			if (Entry.Duration <= 0.f)
@@ -67,15 +63,12 @@ namespace
 			}
 			else if (Length > 0.f)
 			{
-				const float Extended = CapDuration(FMath::Max(Entry.ExpireTime - Clock, 0.f) + Length, Definition);
-				Entry.Duration = Extended;
-				Entry.ExpireTime = Clock + Extended;
+				StartEntry(Entry, ExtendedDuration(FMath::Max(Entry.ExpireTime - Clock, 0.f), Length, Definition), Clock);
 			}
 			return true;
 		case EPellmoorNeedsStacking::Stack:
-			Entry.Stacks = AddStacks(Entry.Stacks, Added, PellmoorNeedsEffectRules::StackCap(Definition));
-			Entry.Duration = Length;
-			Entry.ExpireTime = Clock + Length;
+			Entry.Stacks = AddStacks(Entry.Stacks, Added, PellmoorNeedsRules::StackCap(Definition));
+			StartEntry(Entry, Length, Clock);
 			return true;
 		default:
 			return false;
@@ -118,13 +111,14 @@ bool UPellmoorNeedsComponent::AddStatusEffectInternal(const FPellmoorNeedsStatus
 	{
 		return false;
 	}
-	const float Length = bFromCondition ? 0.f : CapDuration(Duration > 0.f ? Duration : Definition.Duration, Definition);
+	// The first add and a takeover from a condition run for the duration asked for; only extending meets MaxDuration.
+	const float Length = bFromCondition ? 0.f : (Duration > 0.f ? Duration : Definition.Duration);
 	// A definition whose duration is not finite adds nothing rather than an entry that never ends or never starts.
 	if (!FMath::IsFinite(Length))
 	{
 		return false;
 	}
-	const int32 Added = Stacks < 1 ? 1 : FMath::Min(Stacks, PellmoorNeedsEffectRules::StackCap(Definition));
+	const int32 Added = Stacks < 1 ? 1 : FMath::Min(Stacks, PellmoorNeedsRules::StackCap(Definition));
 
 	const int32 Index = FindActiveEffectIndex(Definition.Id);
 	if (Index == INDEX_NONE)
@@ -132,8 +126,7 @@ bool UPellmoorNeedsComponent::AddStatusEffectInternal(const FPellmoorNeedsStatus
 		FPellmoorNeedsActiveEffect& Entry = ActiveEffects.AddDefaulted_GetRef();
 		Entry.Id = Definition.Id;
 		Entry.Stacks = Added;
-		Entry.Duration = Length;
-		Entry.ExpireTime = Clock + Length;
+		StartEntry(Entry, Length, Clock);
 		Entry.bFromCondition = bFromCondition;
 		QueueEvent(EPellmoorNeedsEventKind::EffectAdded, Definition.Id, static_cast<float>(Added));
 		MarkEffectsDirty();
@@ -150,8 +143,7 @@ bool UPellmoorNeedsComponent::AddStatusEffectInternal(const FPellmoorNeedsStatus
 		// A call's add takes the effect over from its condition, whatever the rule: from now on time ends it.
 		Entry.bFromCondition = false;
 		Entry.Stacks = Added;
-		Entry.Duration = Length;
-		Entry.ExpireTime = Clock + Length;
+		StartEntry(Entry, Length, Clock);
 	}
 	else if (!ApplyStackingRule(Entry, Definition, Length, Added, Clock))
 	{
@@ -211,7 +203,7 @@ bool UPellmoorNeedsComponent::AddStatusEffect(FName EffectId, float DurationOver
 
 bool UPellmoorNeedsComponent::AddCustomStatusEffect(const FPellmoorNeedsStatusEffect& Effect)
 {
-	if (!PassesAuthorityGuard(TEXT("AddCustomStatusEffect")) || Effect.Id.IsNone() || !AreFinite(Effect))
+	if (!PassesAuthorityGuard(TEXT("AddCustomStatusEffect")) || Effect.Id.IsNone() || !PellmoorNeedsRules::AreFinite(Effect))
 	{
 		return false;
 	}
@@ -276,7 +268,7 @@ int32 UPellmoorNeedsComponent::GetStatusEffectStacks(FName EffectId) const
 	}
 	const FPellmoorNeedsActiveEffect& Effect = ActiveEffects[Index];
 	const FPellmoorNeedsStatusEffect* Definition = FindEffectDefinition(Effect.Id);
-	return Definition ? PellmoorNeedsEffectRules::EffectiveStacks(Effect.Stacks, *Definition) : Effect.Stacks;
+	return Definition ? PellmoorNeedsRules::EffectiveStacks(Effect.Stacks, *Definition) : Effect.Stacks;
 }
 
 float UPellmoorNeedsComponent::GetStatusEffectRemainingTime(FName EffectId) const
@@ -310,12 +302,26 @@ const TArray<FPellmoorNeedsActiveEffect>& UPellmoorNeedsComponent::GetActiveStat
 	return ActiveEffects;
 }
 
-void UPellmoorNeedsComponent::GatherEffectModifiers()
+FPellmoorNeedsEffectKey UPellmoorNeedsComponent::MakeEffectKey() const
 {
-	if (!ActiveFeatures.bStatusEffects)
+	FPellmoorNeedsEffectKey Key;
+	Key.EffectsRevision = EffectsRevision;
+	Key.EffectCount = ActiveEffects.Num();
+	Key.NeedsRevision = NeedsRevision;
+	Key.NeedCount = NeedList.Num();
+	Key.bStatusEffects = ActiveFeatures.bStatusEffects;
+	const TArray<FPellmoorNeedsStatusEffect>* Definitions[] = {&StatusEffects, &CustomEffects, &UPellmoorNeedsSettings::Get()->DefaultStatusEffects};
+	for (int32 Index = 0; Index < static_cast<int32>(UE_ARRAY_COUNT(Definitions)); ++Index)
 	{
-		return;
+		Key.Definitions[Index] = Definitions[Index]->GetData();
+		Key.DefinitionCounts[Index] = Definitions[Index]->Num();
 	}
+	return Key;
+}
+
+void UPellmoorNeedsComponent::PlanEffectModifiers()
+{
+	ModifierPlan.Reset();
 	for (const FPellmoorNeedsActiveEffect& Effect : ActiveEffects)
 	{
 		const FPellmoorNeedsStatusEffect* Definition = FindEffectDefinition(Effect.Id);
@@ -323,7 +329,7 @@ void UPellmoorNeedsComponent::GatherEffectModifiers()
 		{
 			continue;
 		}
-		const float Stacks = static_cast<float>(PellmoorNeedsEffectRules::EffectiveStacks(Effect.Stacks, *Definition));
+		const float Stacks = static_cast<float>(PellmoorNeedsRules::EffectiveStacks(Effect.Stacks, *Definition));
 		for (const FPellmoorNeedsModifier& Modifier : Definition->Modifiers)
 		{
 			const int32 NeedIndex = FindActiveNeedIndex(Modifier.Need);
@@ -331,47 +337,64 @@ void UPellmoorNeedsComponent::GatherEffectModifiers()
 			{
 				continue;
 			}
-			const float PerMinute = Stacks * Modifier.PerMinute;
-			FPellmoorNeedsRuntimeState& State = RuntimeStates[NeedIndex];
-			if (NeedList[NeedIndex].Type == EPellmoorNeedsType::Temperature)
-			{
-				State.TemperatureShift += PerMinute;
-			}
-			else if (PerMinute >= 0.f)
-			{
-				State.RegenBonus += PerMinute;
-			}
-			else
-			{
-				State.Drain -= PerMinute;
-			}
+			FPellmoorNeedsModifierTarget& Target = ModifierPlan.AddDefaulted_GetRef();
+			Target.NeedIndex = NeedIndex;
+			Target.PerMinute = Stacks * Modifier.PerMinute;
+			Target.bTemperature = NeedList[NeedIndex].Type == EPellmoorNeedsType::Temperature;
+		}
+	}
+}
+
+void UPellmoorNeedsComponent::GatherEffectModifiers()
+{
+	if (!ActiveFeatures.bStatusEffects)
+	{
+		return;
+	}
+	const FPellmoorNeedsEffectKey Key = MakeEffectKey();
+	if (!(Key == ModifierPlanKey))
+	{
+		PlanEffectModifiers();
+		ModifierPlanKey = Key;
+	}
+	for (const FPellmoorNeedsModifierTarget& Target : ModifierPlan)
+	{
+		FPellmoorNeedsRuntimeState& State = RuntimeStates[Target.NeedIndex];
+		if (Target.bTemperature)
+		{
+			State.TemperatureShift += Target.PerMinute;
+		}
+		else if (Target.PerMinute >= 0.f)
+		{
+			State.RegenBonus += Target.PerMinute;
+		}
+		else
+		{
+			State.Drain -= Target.PerMinute;
 		}
 	}
 }
 
 void UPellmoorNeedsComponent::UpdateConditionEffects()
 {
+	const FPellmoorNeedsThresholdSums& Sums = WalkThresholds();
+	FPellmoorNeedsConditionKey Key;
+	Key.Thresholds = Sums.Key;
+	Key.Effects = MakeEffectKey();
+	Key.ExhaustedStatusEffect = ExhaustedStatusEffect;
+	Key.TemperatureEffectsRevision = TemperatureEffectsRevision;
+	Key.bExhausted = bExhausted;
+	Key.bTemperature = ActiveFeatures.bTemperature;
+	// Bringing the effects in line again with what they were last brought in line with would change nothing.
+	if (Key == ConditionKey)
+	{
+		return;
+	}
+
 	DesiredConditionEffects.Reset();
 	if (ActiveFeatures.bStatusEffects)
 	{
-		const int32 Count = FMath::Min(NeedList.Num(), RuntimeStates.Num());
-		for (int32 Index = 0; Index < Count; ++Index)
-		{
-			const FPellmoorNeedsDefinition& Need = NeedList[Index];
-			const FPellmoorNeedsRuntimeState& State = RuntimeStates[Index];
-			if (Need.bSwitchedOff)
-			{
-				continue;
-			}
-			if (State.bEmpty && !Need.WhenEmpty.StatusEffect.IsNone())
-			{
-				DesiredConditionEffects.AddUnique(Need.WhenEmpty.StatusEffect);
-			}
-			if (State.bFull && !Need.WhenFull.StatusEffect.IsNone())
-			{
-				DesiredConditionEffects.AddUnique(Need.WhenFull.StatusEffect);
-			}
-		}
+		DesiredConditionEffects.Append(Sums.ConditionEffects);
 		if (bExhausted && !ExhaustedStatusEffect.IsNone())
 		{
 			DesiredConditionEffects.AddUnique(ExhaustedStatusEffect);
@@ -413,6 +436,8 @@ void UPellmoorNeedsComponent::UpdateConditionEffects()
 			WarnMissingEffect(EffectId);
 		}
 	}
+	Key.Effects = MakeEffectKey();
+	ConditionKey = Key;
 }
 
 void UPellmoorNeedsComponent::ExpireEffects()

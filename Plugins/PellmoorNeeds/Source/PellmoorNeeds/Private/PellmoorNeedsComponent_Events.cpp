@@ -1,10 +1,9 @@
 #include "PellmoorNeedsComponent.h"
 #include "GameFramework/Actor.h"
+#include "PellmoorNeedsRules.h"
 
 namespace
 {
-	/** Handlers that keep causing events cannot stall the game: later passes are dropped. */
-	constexpr int32 MaxFlushPasses = 16;
 	/** Handlers that queue several events per event would grow the passes geometrically; this caps one flush. */
 	constexpr int32 MaxFlushRecords = 4096;
 }
@@ -31,7 +30,7 @@ void UPellmoorNeedsComponent::FlushEvents()
 	}
 	bFlushingEvents = true;
 	int32 Dispatched = 0;
-	for (int32 Pass = 0; Pass < MaxFlushPasses && PendingEvents.Num() > 0 && Dispatched < MaxFlushRecords; ++Pass)
+	for (int32 Pass = 0; Pass < PellmoorNeedsRules::MaxEventPasses && PendingEvents.Num() > 0 && Dispatched < MaxFlushRecords; ++Pass)
 	{
 		// DispatchEvents is always empty here, so after the swap the queue is empty and handlers refill it.
 		Swap(PendingEvents, DispatchEvents);

@@ -1,6 +1,17 @@
 #include "PellmoorNeedsComponent.h"
 #include "PellmoorNeedsPreset.h"
+#include "PellmoorNeedsRules.h"
 #include "PellmoorNeedsSettings.h"
+
+namespace
+{
+	bool AreSameFeatures(const FPellmoorNeedsFeatures& A, const FPellmoorNeedsFeatures& B)
+	{
+		return A.bHealth == B.bHealth && A.bStamina == B.bStamina && A.bHunger == B.bHunger && A.bThirst == B.bThirst
+			&& A.bTemperature == B.bTemperature && A.DisabledNeeds == B.DisabledNeeds && A.bStatusEffects == B.bStatusEffects
+			&& A.bSleep == B.bSleep && A.bConsumables == B.bConsumables && A.bHUD == B.bHUD && A.bScreenEffects == B.bScreenEffects;
+	}
+}
 
 void UPellmoorNeedsComponent::SetFeatures(const FPellmoorNeedsFeatures& NewFeatures)
 {
@@ -44,11 +55,23 @@ const FPellmoorNeedsFeatures& UPellmoorNeedsComponent::ChooseFeatures(const UPel
 
 void UPellmoorNeedsComponent::ChangeFeatures(const FPellmoorNeedsFeatures& NewFeatures)
 {
-	ActiveFeatures = NewFeatures;
+	// Chosen by the call even when nothing changes, so that a later build does not choose again.
 	bFeaturesResolved = true;
+	if (AreSameFeatures(ActiveFeatures, NewFeatures))
+	{
+		return;
+	}
+	ActiveFeatures = NewFeatures;
 	RefreshNeedList();
 	SendForcedAndFlush();
+	// Handlers that change the features again are heard up to the queue's depth; deeper changes still apply.
+	if (FeaturesChangeDepth >= PellmoorNeedsRules::MaxEventPasses)
+	{
+		return;
+	}
+	++FeaturesChangeDepth;
 	OnFeaturesChanged.Broadcast();
+	--FeaturesChangeDepth;
 }
 
 void UPellmoorNeedsComponent::RefreshNeedList()

@@ -1,5 +1,5 @@
 #include "PellmoorNeedsComponent.h"
-#include "PellmoorNeedsLimits.h"
+#include "PellmoorNeedsRules.h"
 #include "PellmoorNeedsSettings.h"
 
 namespace
@@ -7,11 +7,8 @@ namespace
 	/** Keeps the range at least the tolerance wide (a range that is not a number too) and starts at the start value. */
 	void ClampBuiltNeed(FPellmoorNeedsDefinition& Need)
 	{
-		if (!(Need.MaxValue >= Need.MinValue + PellmoorNeedsLimits::Tolerance))
-		{
-			Need.MaxValue = Need.MinValue + PellmoorNeedsLimits::Tolerance;
-		}
-		Need.Value = Need.StartValue < Need.MinValue ? Need.MinValue : FMath::Min(Need.StartValue, Need.MaxValue);
+		Need.MaxValue = PellmoorNeedsRules::WidenedMax(Need.MinValue, Need.MaxValue);
+		Need.Value = PellmoorNeedsRules::ClampValue(Need, Need.StartValue);
 	}
 }
 
@@ -106,6 +103,75 @@ int32 UPellmoorNeedsComponent::FindActiveNeedIndex(FName NeedName) const
 {
 	const int32 Index = FindNeedIndex(NeedName);
 	return Index != INDEX_NONE && !NeedList[Index].bSwitchedOff ? Index : INDEX_NONE;
+}
+
+int32 UPellmoorNeedsComponent::FindNeedIndexCached(FName NeedName, FPellmoorNeedsIndexCache& Cache) const
+{
+	const bool bFresh = Cache.Name == NeedName && Cache.Revision == NeedsRevision && Cache.Num == NeedList.Num()
+		&& (Cache.Index == INDEX_NONE || NeedList[Cache.Index].Name == NeedName);
+	if (!bFresh)
+	{
+		Cache.Name = NeedName;
+		Cache.Revision = NeedsRevision;
+		Cache.Num = NeedList.Num();
+		Cache.Index = FindNeedIndex(NeedName);
+	}
+	return Cache.Index;
+}
+
+int32 UPellmoorNeedsComponent::FindActiveHealthIndex() const
+{
+	const int32 Index = FindNeedIndexCached(HealthNeed, HealthIndexCache);
+	return Index != INDEX_NONE && !NeedList[Index].bSwitchedOff ? Index : INDEX_NONE;
+}
+
+int32 UPellmoorNeedsComponent::FindActiveStaminaIndex() const
+{
+	const int32 Index = FindNeedIndexCached(StaminaNeed, StaminaIndexCache);
+	return Index != INDEX_NONE && !NeedList[Index].bSwitchedOff ? Index : INDEX_NONE;
+}
+
+const FPellmoorNeedsThresholdSums& UPellmoorNeedsComponent::WalkThresholds()
+{
+	FPellmoorNeedsThresholdKey Key;
+	Key.NeedsRevision = NeedsRevision;
+	Key.FlagsRevision = FlagsRevision;
+	Key.NeedCount = NeedList.Num();
+	Key.StateCount = RuntimeStates.Num();
+	if (ThresholdSums.Key == Key)
+	{
+		return ThresholdSums;
+	}
+	ThresholdSums.Key = Key;
+	ThresholdSums.HealthDrain = 0.f;
+	ThresholdSums.HealthRegen = 0.f;
+	ThresholdSums.SpeedFactor = 1.f;
+	ThresholdSums.ConditionEffects.Reset();
+	const int32 Count = FMath::Min(NeedList.Num(), RuntimeStates.Num());
+	for (int32 Index = 0; Index < Count; ++Index)
+	{
+		const FPellmoorNeedsDefinition& Need = NeedList[Index];
+		const FPellmoorNeedsRuntimeState& State = RuntimeStates[Index];
+		if (Need.bSwitchedOff)
+		{
+			continue;
+		}
+		for (const FPellmoorNeedsThresholdEffects* Effects : {State.bEmpty ? &Need.WhenEmpty : nullptr, State.bFull ? &Need.WhenFull : nullptr})
+		{
+			if (!Effects)
+			{
+				continue;
+			}
+			ThresholdSums.HealthDrain += Effects->HealthDamagePerMinute;
+			ThresholdSums.HealthRegen += Effects->HealthRegenPerMinute;
+			ThresholdSums.SpeedFactor *= Effects->MovementSpeedMultiplier;
+			if (!Effects->StatusEffect.IsNone())
+			{
+				ThresholdSums.ConditionEffects.AddUnique(Effects->StatusEffect);
+			}
+		}
+	}
+	return ThresholdSums;
 }
 
 void UPellmoorNeedsComponent::SyncNeedState()

@@ -1,11 +1,8 @@
 #include "PellmoorNeedsComponent.h"
-#include "PellmoorNeedsFraction.h"
+#include "PellmoorNeedsRules.h"
 
 namespace
 {
-	/** No regeneration delay is running for a need whose last decrease is this long ago. */
-	constexpr float NoDrainTime = -1000.f;
-
 	bool AreFinite(const FPellmoorNeedsThresholdEffects& Effects)
 	{
 		return FMath::IsFinite(Effects.HealthDamagePerMinute) && FMath::IsFinite(Effects.HealthRegenPerMinute)
@@ -26,11 +23,6 @@ namespace
 		}
 		return AreFinite(Need.WhenEmpty) && AreFinite(Need.WhenFull);
 	}
-
-	float ClampIntoRange(float Value, const FPellmoorNeedsDefinition& Need)
-	{
-		return Value < Need.MinValue ? Need.MinValue : FMath::Min(Value, Need.MaxValue);
-	}
 }
 
 void UPellmoorNeedsComponent::AddOrUpdateNeed(const FPellmoorNeedsDefinition& Need)
@@ -41,17 +33,17 @@ void UPellmoorNeedsComponent::AddOrUpdateNeed(const FPellmoorNeedsDefinition& Ne
 	}
 	const int32 Existing = FindNeedIndex(Need.Name);
 	FPellmoorNeedsDefinition Copy = Need;
-	Copy.MaxValue = FMath::Max(Copy.MaxValue, Copy.MinValue + PellmoorNeedsLimits::Tolerance);
+	Copy.MaxValue = PellmoorNeedsRules::WidenedMax(Copy.MinValue, Copy.MaxValue);
 	if (Existing == INDEX_NONE)
 	{
-		Copy.Value = ClampIntoRange(Copy.StartValue, Copy);
+		Copy.Value = PellmoorNeedsRules::ClampValue(Copy, Copy.StartValue);
 		const int32 Index = NeedList.Add(MoveTemp(Copy));
 		SyncNeedState();
 		UpdateThresholds(Index, false);
 	}
 	else
 	{
-		Copy.Value = ClampIntoRange(NeedList[Existing].Value, Copy);
+		Copy.Value = PellmoorNeedsRules::ClampValue(Copy, NeedList[Existing].Value);
 		NeedList[Existing] = MoveTemp(Copy);
 		UpdateThresholds(Existing, true);
 	}
@@ -141,10 +133,9 @@ void UPellmoorNeedsComponent::SetNeedMax(FName NeedName, float NewMax, bool bKee
 		return;
 	}
 	FPellmoorNeedsDefinition& Need = NeedList[Index];
-	const float Fraction = PellmoorNeedsLimits::FillFraction(Need);
-	Need.MaxValue = FMath::Max(NewMax, Need.MinValue + PellmoorNeedsLimits::Tolerance);
-	const float Range = FMath::Max(Need.MaxValue - Need.MinValue, PellmoorNeedsLimits::Tolerance);
-	SetValue(Index, bKeepPercent ? Need.MinValue + Fraction * Range : Need.Value);
+	const float Fraction = PellmoorNeedsRules::FillFraction(Need);
+	Need.MaxValue = PellmoorNeedsRules::WidenedMax(Need.MinValue, NewMax);
+	SetValue(Index, bKeepPercent ? PellmoorNeedsRules::ValueAtFraction(Need, Fraction) : Need.Value);
 	// The thresholds move with the range even when the value stays.
 	UpdateThresholds(Index, true);
 	UpdateNetValue(Index, true);
@@ -165,7 +156,7 @@ void UPellmoorNeedsComponent::ResetNeeds()
 			continue;
 		}
 		SetValue(Index, NeedList[Index].StartValue);
-		RuntimeStates[Index].LastDrainTime = NoDrainTime;
+		RuntimeStates[Index].LastDrainTime = FPellmoorNeedsRuntimeState::NoDrainTime;
 	}
 	SendForcedAndFlush();
 }
@@ -196,7 +187,7 @@ float UPellmoorNeedsComponent::GetNeedMax(FName NeedName) const
 float UPellmoorNeedsComponent::GetNeedPercent(FName NeedName) const
 {
 	const int32 Index = FindNeedIndex(NeedName);
-	return Index != INDEX_NONE ? PellmoorNeedsLimits::FillFraction(NeedList[Index]) : 0.f;
+	return Index != INDEX_NONE ? PellmoorNeedsRules::FillFraction(NeedList[Index]) : 0.f;
 }
 
 const TArray<FPellmoorNeedsDefinition>& UPellmoorNeedsComponent::GetNeeds() const
@@ -238,13 +229,13 @@ bool UPellmoorNeedsComponent::IsNeedEmpty(FName NeedName) const
 	}
 	const FPellmoorNeedsDefinition& Need = NeedList[Index];
 	return Need.Type == EPellmoorNeedsType::Temperature ? Need.Value < Need.ComfortMin
-														: Need.Value <= Need.MinValue + PellmoorNeedsLimits::Tolerance;
+														: PellmoorNeedsRules::IsAtMinimum(Need);
 }
 
 bool UPellmoorNeedsComponent::IsNeedFull(FName NeedName) const
 {
 	const int32 Index = FindNeedIndex(NeedName);
-	return Index != INDEX_NONE && NeedList[Index].Value >= NeedList[Index].MaxValue - PellmoorNeedsLimits::Tolerance;
+	return Index != INDEX_NONE && PellmoorNeedsRules::IsAtMaximum(NeedList[Index]);
 }
 
 bool UPellmoorNeedsComponent::IsNeedLow(FName NeedName) const

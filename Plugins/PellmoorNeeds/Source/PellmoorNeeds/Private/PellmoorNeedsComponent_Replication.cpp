@@ -1,7 +1,7 @@
 #include "PellmoorNeedsComponent.h"
 #include "GameFramework/Actor.h"
 #include "Net/UnrealNetwork.h"
-#include "PellmoorNeedsLimits.h"
+#include "PellmoorNeedsRules.h"
 
 namespace
 {
@@ -11,20 +11,24 @@ namespace
 	constexpr float PublicHealthRangeShare = 0.01f;
 	constexpr float PublicHealthFloor = 0.5f;
 
-	float RangeOf(const FPellmoorNeedsDefinition& Need)
+	/** The index of the first entry of each name, so that a handler finds every entry at once instead of by a search. */
+	template <typename EntryType>
+	void IndexByName(const TArray<EntryType>& Entries, TMap<FName, int32>& OutIndex)
 	{
-		return FMath::Max(Need.MaxValue - Need.MinValue, PellmoorNeedsLimits::Tolerance);
+		OutIndex.Reset();
+		for (int32 Index = 0; Index < Entries.Num(); ++Index)
+		{
+			if (!OutIndex.Contains(Entries[Index].Name))
+			{
+				OutIndex.Add(Entries[Index].Name, Index);
+			}
+		}
 	}
 
-	/** A received value within the local range: below the minimum (or not a number) gives the minimum. */
-	float ClampReceived(const FPellmoorNeedsDefinition& Need, float Value)
+	int32 FindIndexed(const TMap<FName, int32>& Index, FName Name)
 	{
-		return (FMath::IsNaN(Value) || Value < Need.MinValue) ? Need.MinValue : FMath::Min(Value, Need.MaxValue);
-	}
-
-	int32 FindSnapshotIndex(const TArray<FPellmoorNeedsNetValue>& Snapshot, FName Name)
-	{
-		return Snapshot.IndexOfByPredicate([Name](const FPellmoorNeedsNetValue& Entry) { return Entry.Name == Name; });
+		const int32* Found = Index.Find(Name);
+		return Found ? *Found : INDEX_NONE;
 	}
 
 	/** Refreshes the sent value of the need at a valid NeedIndex; the caller has checked that values may be sent. */
@@ -47,7 +51,7 @@ namespace
 		{
 			return;
 		}
-		const float Threshold = FMath::Max(RangeOf(Need) * NetValueRangeShare, NetValueFloor);
+		const float Threshold = FMath::Max(PellmoorNeedsRules::RangeWidthFloat(Need) * NetValueRangeShare, NetValueFloor);
 		const bool bAtLimit = Need.Value <= Need.MinValue || Need.Value >= Need.MaxValue;
 		if (bForce || bAtLimit || FMath::Abs(Entry.Value - Need.Value) >= Threshold)
 		{
@@ -91,10 +95,23 @@ void UPellmoorNeedsComponent::UpdateNetValue(int32 NeedIndex, bool bForce)
 
 void UPellmoorNeedsComponent::UpdateAllNetValues(bool bForce)
 {
-	if (!CanSendNetValues())
+	if (CanSendNetValues())
 	{
-		return;
+		SendAllNetValues(bForce);
 	}
+}
+
+void UPellmoorNeedsComponent::SendTickValues(bool bForce)
+{
+	if (CanSendNetValues())
+	{
+		SendAllNetValues(bForce);
+		SendPublicHealth(bForce);
+	}
+}
+
+void UPellmoorNeedsComponent::SendAllNetValues(bool bForce)
+{
 	for (int32 Index = 0; Index < NeedList.Num(); ++Index)
 	{
 		SendNetValue(NeedList, NetValues, Index, bForce);
@@ -115,8 +132,16 @@ void UPellmoorNeedsComponent::SendForcedAndFlush()
 
 void UPellmoorNeedsComponent::UpdatePublicHealth(bool bForce)
 {
-	const int32 HealthIndex = FindNeedIndex(HealthNeed);
-	if (!CanSendNetValues() || HealthIndex == INDEX_NONE)
+	if (CanSendNetValues())
+	{
+		SendPublicHealth(bForce);
+	}
+}
+
+void UPellmoorNeedsComponent::SendPublicHealth(bool bForce)
+{
+	const int32 HealthIndex = FindNeedIndexCached(HealthNeed, HealthIndexCache);
+	if (HealthIndex == INDEX_NONE)
 	{
 		return;
 	}
@@ -127,17 +152,17 @@ void UPellmoorNeedsComponent::UpdatePublicHealth(bool bForce)
 		return;
 	}
 	// No limit rule here: a small last step to the minimum or maximum waits for the next forced send.
-	const float Threshold = FMath::Max(RangeOf(Health) * PublicHealthRangeShare, PublicHealthFloor);
+	const float Threshold = FMath::Max(PellmoorNeedsRules::RangeWidthFloat(Health) * PublicHealthRangeShare, PublicHealthFloor);
 	if (bForce || FMath::Abs(PublicHealth - Health.Value) >= Threshold)
 	{
 		PublicHealth = Health.Value;
 	}
 }
 
-float UPellmoorNeedsComponent::ReceivedNeedValue(const FPellmoorNeedsDefinition& Need) const
+float UPellmoorNeedsComponent::ReceivedNeedValue(const FPellmoorNeedsDefinition& Need, const TMap<FName, int32>& ReceivedIndex) const
 {
-	const FPellmoorNeedsNetValue* Entry = NetValues.FindByPredicate([&Need](const FPellmoorNeedsNetValue& Value) { return Value.Name == Need.Name; });
-	return Entry ? Entry->Value : Need.Value;
+	const int32 Entry = FindIndexed(ReceivedIndex, Need.Name);
+	return Entry != INDEX_NONE ? NetValues[Entry].Value : Need.Value;
 }
 
 void UPellmoorNeedsComponent::TakeNeedValueSnapshot()
@@ -159,13 +184,17 @@ void UPellmoorNeedsComponent::OnRep_NeedList()
 	const TArray<FPellmoorNeedsRuntimeState> PreviousStates = MoveTemp(RuntimeStates);
 	RuntimeStates.Reset();
 	SyncNeedState();
+	TMap<FName, int32> PreviousIndex;
+	IndexByName(Previous, PreviousIndex);
+	TMap<FName, int32> ReceivedIndex;
+	IndexByName(NetValues, ReceivedIndex);
 	for (int32 Index = 0; Index < NeedList.Num(); ++Index)
 	{
 		FPellmoorNeedsDefinition& Need = NeedList[Index];
-		const int32 Old = FindSnapshotIndex(Previous, Need.Name);
+		const int32 Old = FindIndexed(PreviousIndex, Need.Name);
 		if (Old == INDEX_NONE)
 		{
-			Need.Value = ClampReceived(Need, ReceivedNeedValue(Need));
+			Need.Value = PellmoorNeedsRules::ClampValue(Need, ReceivedNeedValue(Need, ReceivedIndex));
 			UpdateThresholds(Index, false);
 			continue;
 		}
@@ -175,7 +204,7 @@ void UPellmoorNeedsComponent::OnRep_NeedList()
 		}
 		const float OldValue = Previous[Old].Value;
 		Need.Value = OldValue;
-		const float NewValue = ClampReceived(Need, ReceivedNeedValue(Need));
+		const float NewValue = PellmoorNeedsRules::ClampValue(Need, ReceivedNeedValue(Need, ReceivedIndex));
 		Need.Value = NewValue;
 		if (NewValue != OldValue)
 		{
@@ -195,15 +224,21 @@ void UPellmoorNeedsComponent::OnRep_NetValues()
 	{
 		SyncNeedState();
 	}
+	if (NeedIndexByNameRevision != NeedsRevision || NeedIndexByNameCount != NeedList.Num())
+	{
+		IndexByName(NeedList, NeedIndexByName);
+		NeedIndexByNameRevision = NeedsRevision;
+		NeedIndexByNameCount = NeedList.Num();
+	}
 	for (const FPellmoorNeedsNetValue& Entry : NetValues)
 	{
-		const int32 Index = FindNeedIndex(Entry.Name);
+		const int32 Index = Entry.Name.IsNone() ? INDEX_NONE : FindIndexed(NeedIndexByName, Entry.Name);
 		if (Index == INDEX_NONE)
 		{
 			continue;
 		}
 		FPellmoorNeedsDefinition& Need = NeedList[Index];
-		const float Value = ClampReceived(Need, Entry.Value);
+		const float Value = PellmoorNeedsRules::ClampValue(Need, Entry.Value);
 		if (Value == Need.Value)
 		{
 			continue;
@@ -263,7 +298,7 @@ void UPellmoorNeedsComponent::OnRep_PublicHealth()
 		Health.MaxValue = PublicMaxHealth;
 		bRangeChanged = true;
 	}
-	const float Value = ClampReceived(Health, PublicHealth);
+	const float Value = PellmoorNeedsRules::ClampValue(Health, PublicHealth);
 	if (Value != Health.Value)
 	{
 		const float OldValue = Health.Value;

@@ -4,7 +4,7 @@
 #include "GameFramework/CharacterMovementComponent.h"
 #include "GameFramework/Controller.h"
 #include "GameFramework/Pawn.h"
-#include "PellmoorNeedsFraction.h"
+#include "PellmoorNeedsRules.h"
 
 namespace
 {
@@ -56,18 +56,44 @@ namespace
 
 APawn* UPellmoorNeedsComponent::GetOwnerPawn() const
 {
+	// What the owner is does not change; a controller's pawn does, so it is asked each time.
 	AActor* Owner = GetOwner();
-	if (APawn* Pawn = Cast<APawn>(Owner))
+	if (Owner != CachedOwner)
 	{
-		return Pawn;
+		CachedOwner = Owner;
+		CachedOwnerPawn = Cast<APawn>(Owner);
+		CachedOwnerCharacter = Cast<ACharacter>(CachedOwnerPawn);
+		CachedOwnerController = CachedOwnerPawn ? nullptr : Cast<AController>(Owner);
 	}
-	const AController* Controller = Cast<AController>(Owner);
-	return Controller ? Controller->GetPawn() : nullptr;
+	if (CachedOwnerPawn)
+	{
+		return CachedOwnerPawn;
+	}
+	return CachedOwnerController ? CachedOwnerController->GetPawn() : nullptr;
+}
+
+ACharacter* UPellmoorNeedsComponent::GetOwnerCharacter() const
+{
+	APawn* Pawn = GetOwnerPawn();
+	if (!Pawn)
+	{
+		return nullptr;
+	}
+	if (Pawn == CachedOwnerPawn)
+	{
+		return CachedOwnerCharacter;
+	}
+	if (CachedPawn.Get() != Pawn)
+	{
+		CachedPawn = Pawn;
+		CachedCharacter = Cast<ACharacter>(Pawn);
+	}
+	return CachedCharacter;
 }
 
 UCharacterMovementComponent* UPellmoorNeedsComponent::GetCharacterMovementOfOwner() const
 {
-	const ACharacter* Character = Cast<ACharacter>(GetOwnerPawn());
+	const ACharacter* Character = GetOwnerCharacter();
 	return Character ? Character->GetCharacterMovement() : nullptr;
 }
 
@@ -78,7 +104,7 @@ bool UPellmoorNeedsComponent::IsSprinting() const
 
 bool UPellmoorNeedsComponent::ComputeSprinting() const
 {
-	if (bDead || bExhausted || FindActiveNeedIndex(StaminaNeed) == INDEX_NONE)
+	if (bDead || bExhausted || FindActiveStaminaIndex() == INDEX_NONE)
 	{
 		return false;
 	}
@@ -87,12 +113,21 @@ bool UPellmoorNeedsComponent::ComputeSprinting() const
 	{
 		return false;
 	}
+	const UCharacterMovementComponent* Movement = GetCharacterMovementOfOwner();
+	const float Reference = WalkSpeed > 0.f ? WalkSpeed : BaseWalkSpeed;
+	// Without a request only the detection finds a sprint, and it needs a movement component, a walking speed to
+	// compare with and, in Manual detection, a pawn a remote player drives: asked before the velocity, which searches.
+	const bool bDetectable = Movement && Reference > 0.f
+		&& (SprintDetection != EPellmoorNeedsSprintDetection::Manual || IsDrivenByRemotePlayer(*Pawn));
+	if (!bSprintRequested && !bDetectable)
+	{
+		return false;
+	}
 	const float Speed = Pawn->GetVelocity().Size2D();
 	if (!(Speed >= MinSprintSpeed))
 	{
 		return false;
 	}
-	const UCharacterMovementComponent* Movement = GetCharacterMovementOfOwner();
 	if (Movement && !Movement->IsMovingOnGround())
 	{
 		return false;
@@ -100,19 +135,6 @@ bool UPellmoorNeedsComponent::ComputeSprinting() const
 	if (bSprintRequested)
 	{
 		return true;
-	}
-	if (SprintDetection == EPellmoorNeedsSprintDetection::Manual && !IsDrivenByRemotePlayer(*Pawn))
-	{
-		return false;
-	}
-	if (!Movement)
-	{
-		return false;
-	}
-	const float Reference = WalkSpeed > 0.f ? WalkSpeed : BaseWalkSpeed;
-	if (!(Reference > 0.f))
-	{
-		return false;
 	}
 	return Speed > Reference * NetSpeedMultiplier * SprintSpeedFactor + SprintSpeedMargin;
 }
@@ -133,7 +155,7 @@ bool UPellmoorNeedsComponent::CanSprint() const
 		return false;
 	}
 	const int32 Index = FindActiveNeedIndex(StaminaNeed);
-	return Index == INDEX_NONE || NeedList[Index].Value > NeedList[Index].MinValue + PellmoorNeedsLimits::Tolerance;
+	return Index == INDEX_NONE || !PellmoorNeedsRules::IsAtMinimum(NeedList[Index]);
 }
 
 bool UPellmoorNeedsComponent::CanJump() const
@@ -148,7 +170,7 @@ bool UPellmoorNeedsComponent::CanJump() const
 	{
 		return true;
 	}
-	return NeedList[Index].Value - NeedList[Index].MinValue >= Cost - PellmoorNeedsLimits::Tolerance;
+	return NeedList[Index].Value - NeedList[Index].MinValue >= Cost - PellmoorNeedsRules::Tolerance;
 }
 
 bool UPellmoorNeedsComponent::IsExhausted() const
@@ -177,7 +199,7 @@ bool UPellmoorNeedsComponent::ConsumeStamina(float Amount)
 	{
 		return true;
 	}
-	if (NeedList[Index].Value - NeedList[Index].MinValue < Amount - PellmoorNeedsLimits::Tolerance)
+	if (NeedList[Index].Value - NeedList[Index].MinValue < Amount - PellmoorNeedsRules::Tolerance)
 	{
 		return false;
 	}
@@ -294,14 +316,14 @@ void UPellmoorNeedsComponent::UpdateExhaustion(int32 StaminaIndex)
 		return;
 	}
 	const FPellmoorNeedsDefinition& Stamina = NeedList[StaminaIndex];
-	if (!bExhausted && Stamina.Value <= Stamina.MinValue + PellmoorNeedsLimits::Tolerance)
+	if (!bExhausted && PellmoorNeedsRules::IsAtMinimum(Stamina))
 	{
 		bExhausted = true;
 		bLastExhausted = true;
 		QueueEvent(EPellmoorNeedsEventKind::ExhaustedChanged, NAME_None, 1.f);
 		bSprintRequested = false;
 	}
-	else if (bExhausted && PellmoorNeedsLimits::FillFraction(Stamina) >= ExhaustedRecoverPercent)
+	else if (bExhausted && PellmoorNeedsRules::FillFraction(Stamina) >= ExhaustedRecoverPercent)
 	{
 		EndExhaustion();
 	}
@@ -314,30 +336,22 @@ void UPellmoorNeedsComponent::EndExhaustion()
 	QueueEvent(EPellmoorNeedsEventKind::ExhaustedChanged, NAME_None, 0.f);
 }
 
-float UPellmoorNeedsComponent::ComputeSpeedMultiplier() const
+float UPellmoorNeedsComponent::ComputeSpeedMultiplier()
 {
 	if (bDead)
 	{
 		return 1.f;
 	}
-	float Factor = 1.f;
-	const int32 Count = FMath::Min(NeedList.Num(), RuntimeStates.Num());
-	for (int32 Index = 0; Index < Count; ++Index)
+	const FPellmoorNeedsThresholdSums& Sums = WalkThresholds();
+	FPellmoorNeedsSpeedKey Key;
+	Key.Thresholds = Sums.Key;
+	Key.Effects = MakeEffectKey();
+	if (Key == SpeedKey)
 	{
-		const FPellmoorNeedsDefinition& Need = NeedList[Index];
-		if (Need.bSwitchedOff)
-		{
-			continue;
-		}
-		if (RuntimeStates[Index].bEmpty)
-		{
-			Factor *= Need.WhenEmpty.MovementSpeedMultiplier;
-		}
-		if (RuntimeStates[Index].bFull)
-		{
-			Factor *= Need.WhenFull.MovementSpeedMultiplier;
-		}
+		return CachedSpeedMultiplier;
 	}
-	Factor = ApplyEffectSpeedFactors(Factor);
-	return Factor >= 0.f ? Factor : 0.f;
+	const float Factor = ApplyEffectSpeedFactors(Sums.SpeedFactor);
+	CachedSpeedMultiplier = Factor >= 0.f ? Factor : 0.f;
+	SpeedKey = Key;
+	return CachedSpeedMultiplier;
 }

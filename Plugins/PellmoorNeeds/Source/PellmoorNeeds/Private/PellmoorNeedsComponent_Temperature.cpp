@@ -1,11 +1,12 @@
 #include "PellmoorNeedsComponent.h"
+#include "GameFramework/Pawn.h"
+#include "PellmoorNeedsRules.h"
 #include "PellmoorNeedsSettings.h"
+#include "PellmoorTemperatureSubsystem.h"
 
 namespace
 {
 	constexpr float TemperatureSamplePeriod = 0.25f;
-	/** A timer value that makes the next step sample at once. */
-	constexpr float SampleAtOnce = 1000.f;
 	/** The replicated environment temperature moves in steps of at least this. */
 	constexpr float NetTemperatureStep = 0.1f;
 }
@@ -30,11 +31,9 @@ void UPellmoorNeedsComponent::SampleEnvironmentTemperature(float DeltaTime)
 	}
 	TemperatureTimer = 0.f;
 	TemperatureEffects.Reset();
+	++TemperatureEffectsRevision;
 
-	float Temperature = UPellmoorNeedsSettings::Get()->AmbientTemperature;
-	// Sampling the world's temperature subsystem at the owner pawn's location goes here; it also reports the
-	// status effects of heat sources and volumes into TemperatureEffects.
-	Temperature += TemperatureOffset;
+	const float Temperature = SampleWorldTemperature() + TemperatureOffset;
 	if (!FMath::IsFinite(Temperature))
 	{
 		return;
@@ -46,6 +45,23 @@ void UPellmoorNeedsComponent::SampleEnvironmentTemperature(float DeltaTime)
 	}
 }
 
+float UPellmoorNeedsComponent::SampleWorldTemperature()
+{
+	const UPellmoorTemperatureSubsystem* Subsystem = UPellmoorTemperatureSubsystem::Get(this);
+	if (Subsystem == nullptr)
+	{
+		return UPellmoorNeedsSettings::Get()->AmbientTemperature;
+	}
+	const AActor* Sampled = GetOwnerPawn();
+	if (Sampled == nullptr)
+	{
+		Sampled = GetOwner();
+	}
+	return Sampled != nullptr
+		? Subsystem->GetTemperatureAndEffectsAtLocation(Sampled->GetActorLocation(), &TemperatureEffects)
+		: Subsystem->GetAmbientTemperature();
+}
+
 void UPellmoorNeedsComponent::SetTemperatureOffset(float NewOffset)
 {
 	if (!PassesAuthorityGuard(TEXT("SetTemperatureOffset")) || !FMath::IsFinite(NewOffset))
@@ -53,7 +69,7 @@ void UPellmoorNeedsComponent::SetTemperatureOffset(float NewOffset)
 		return;
 	}
 	TemperatureOffset = NewOffset;
-	TemperatureTimer = SampleAtOnce;
+	TemperatureTimer = PellmoorNeedsRules::SampleAtOnce;
 }
 
 float UPellmoorNeedsComponent::GetEnvironmentTemperature() const

@@ -1,6 +1,6 @@
 #include "PellmoorNeedsComponent.h"
 #include "GameFramework/Actor.h"
-#include "PellmoorNeedsFraction.h"
+#include "PellmoorNeedsRules.h"
 
 namespace
 {
@@ -70,8 +70,7 @@ void UPellmoorNeedsComponent::SimulateTick(float DeltaTime)
 	{
 		NetTimer = 0.f;
 	}
-	UpdateAllNetValues(bForceSend);
-	UpdatePublicHealth(bForceSend);
+	SendTickValues(bForceSend);
 
 	ClockTimer += DeltaTime;
 	if (ClockTimer >= ClockPublishPeriod)
@@ -96,8 +95,8 @@ void UPellmoorNeedsComponent::StepNeeds(float DeltaTime)
 		State.TemperatureShift = 0.f;
 	}
 
-	const int32 HealthIndex = FindActiveNeedIndex(HealthNeed);
-	const int32 StaminaIndex = FindActiveNeedIndex(StaminaNeed);
+	const int32 HealthIndex = FindActiveHealthIndex();
+	const int32 StaminaIndex = FindActiveStaminaIndex();
 	if (HealthIndex != INDEX_NONE)
 	{
 		GatherThresholdHealth(HealthIndex);
@@ -116,26 +115,10 @@ void UPellmoorNeedsComponent::StepNeeds(float DeltaTime)
 
 void UPellmoorNeedsComponent::GatherThresholdHealth(int32 HealthIndex)
 {
+	const FPellmoorNeedsThresholdSums& Sums = WalkThresholds();
 	FPellmoorNeedsRuntimeState& Health = RuntimeStates[HealthIndex];
-	for (int32 Index = 0; Index < NeedList.Num(); ++Index)
-	{
-		const FPellmoorNeedsDefinition& Need = NeedList[Index];
-		const FPellmoorNeedsRuntimeState& State = RuntimeStates[Index];
-		if (Need.bSwitchedOff)
-		{
-			continue;
-		}
-		if (State.bEmpty)
-		{
-			Health.Drain += Need.WhenEmpty.HealthDamagePerMinute;
-			Health.RegenBonus += Need.WhenEmpty.HealthRegenPerMinute;
-		}
-		if (State.bFull)
-		{
-			Health.Drain += Need.WhenFull.HealthDamagePerMinute;
-			Health.RegenBonus += Need.WhenFull.HealthRegenPerMinute;
-		}
-	}
+	Health.Drain += Sums.HealthDrain;
+	Health.RegenBonus += Sums.HealthRegen;
 }
 
 void UPellmoorNeedsComponent::MoveNeeds(float Minutes)
@@ -151,8 +134,9 @@ void UPellmoorNeedsComponent::MoveNeeds(float Minutes)
 		const float NewValue = Need.Type == EPellmoorNeedsType::Temperature
 			? StepTemperatureNeed(Need, State, Minutes)
 			: StepStandardNeed(Need, State, Minutes, Clock, DecayMultiplier);
-		// A rate or multiplier that is not a number leaves the need as it was instead of emptying it.
-		if (FMath::IsFinite(NewValue))
+		// A rate or multiplier that is not a number leaves the need as it was instead of emptying it; an infinite
+		// one moves it to the end of its range, as any large rate does.
+		if (!FMath::IsNaN(NewValue))
 		{
 			SetValue(Index, NewValue);
 		}
@@ -170,7 +154,7 @@ void UPellmoorNeedsComponent::SetValue(int32 Index, float NewValue)
 		SyncNeedState();
 	}
 	FPellmoorNeedsDefinition& Need = NeedList[Index];
-	const float Clamped = (FMath::IsNaN(NewValue) || NewValue < Need.MinValue) ? Need.MinValue : FMath::Min(Need.MaxValue, NewValue);
+	const float Clamped = PellmoorNeedsRules::ClampValue(Need, NewValue);
 	if (Clamped != Need.Value)
 	{
 		const float OldValue = Need.Value;
@@ -205,10 +189,10 @@ void UPellmoorNeedsComponent::UpdateThresholds(int32 Index, bool bQueueEvents)
 	}
 	else
 	{
-		const float Fraction = PellmoorNeedsLimits::FillFraction(Need);
-		bEmpty = Value <= Need.MinValue + PellmoorNeedsLimits::Tolerance;
+		const float Fraction = PellmoorNeedsRules::FillFraction(Need);
+		bEmpty = PellmoorNeedsRules::IsAtMinimum(Need);
 		bLow = Fraction <= Need.LowPercent;
-		bFull = Fraction >= Need.FullPercent - PellmoorNeedsLimits::Tolerance;
+		bFull = Fraction >= Need.FullPercent - PellmoorNeedsRules::Tolerance;
 	}
 
 	if (bQueueEvents)
@@ -225,6 +209,10 @@ void UPellmoorNeedsComponent::UpdateThresholds(int32 Index, bool bQueueEvents)
 		{
 			QueueEvent(EPellmoorNeedsEventKind::NeedLow, Need.Name);
 		}
+	}
+	if (bEmpty != State.bEmpty || bLow != State.bLow || bFull != State.bFull)
+	{
+		++FlagsRevision;
 	}
 	State.bEmpty = bEmpty;
 	State.bLow = bLow;

@@ -1,6 +1,9 @@
 #include "PellmoorNeedsModule.h"
 #include "Modules/ModuleManager.h"
+#include "PellmoorNeedsLog.h"
 #include "Widgets/PellmoorNeedsIcons.h"
+
+DEFINE_LOG_CATEGORY(LogPellmoorNeeds);
 
 void FPellmoorNeedsModule::ShutdownModule()
 {

@@ -1,5 +1,5 @@
 #include "PellmoorNeedsTypes.h"
-#include "PellmoorNeedsFraction.h"
+#include "PellmoorNeedsRules.h"
 
 bool FPellmoorNeedsDefinition::IsLow() const
 {
@@ -8,7 +8,7 @@ bool FPellmoorNeedsDefinition::IsLow() const
 		return Value < ComfortMin || Value > ComfortMax;
 	}
 
-	return PellmoorNeedsLimits::FillFraction(*this) <= LowPercent;
+	return PellmoorNeedsRules::FillFraction(*this) <= LowPercent;
 }
 
 FText FPellmoorNeedsStatusEffect::GetDisplayText() const

@@ -9,7 +9,9 @@
 #include "PellmoorNeedsNetValue.h"
 #include "PellmoorNeedsPendingEvent.h"
 #include "PellmoorNeedsRuntimeState.h"
+#include "PellmoorNeedsSaveData.h"
 #include "PellmoorNeedsSprintDetection.h"
+#include "PellmoorNeedsTickCache.h"
 #include "PellmoorNeedsTypes.h"
 #include "PellmoorNeedsComponent.generated.h"
 
@@ -64,6 +66,19 @@ private:
 	/** Actor whose damage event, and character whose movement-mode event, is bound. */
 	TWeakObjectPtr<AActor> BoundOwner;
 	TWeakObjectPtr<ACharacter> BoundCharacter;
+
+	/** The owner as last looked at, as a pawn or as a controller (whose pawn is asked each time); null when neither. */
+	mutable const AActor* CachedOwner = nullptr;
+	mutable APawn* CachedOwnerPawn = nullptr;
+	mutable ACharacter* CachedOwnerCharacter = nullptr;
+	mutable const AController* CachedOwnerController = nullptr;
+
+	/** The owner's events are bound to the owner itself, a pawn: that stays so for the component's life. */
+	bool bBoundToOwnerPawn = false;
+
+	/** The pawn last looked at, and that pawn as a character (null when it is none). */
+	mutable TWeakObjectPtr<APawn> CachedPawn;
+	mutable ACharacter* CachedCharacter = nullptr;
 
 	/** The component's clock in seconds of game time; effect expiry times are on it. */
 	float Clock = 0.f;
@@ -120,6 +135,9 @@ public:
 private:
 	/** ActiveFeatures has been chosen on this authority; a rebuild does not choose again. */
 	bool bFeaturesResolved = false;
+
+	/** OnFeaturesChanged broadcasts running, one inside the other. */
+	int32 FeaturesChangeDepth = 0;
 
 	/** The features the build takes: the override, the own preset, the project's preset, or the project's features. */
 	const FPellmoorNeedsFeatures& ChooseFeatures(const UPellmoorNeedsSettings& Settings) const;
@@ -250,6 +268,16 @@ private:
 	/** Raised on every change of the need list (not of values); the HUD rebuilds its bars when it differs. */
 	int32 NeedsRevision = 0;
 
+	/** Raised whenever a need's empty, low or full flag changes. */
+	int32 FlagsRevision = 0;
+
+	/** Where the health and stamina needs were last found. */
+	mutable FPellmoorNeedsIndexCache HealthIndexCache;
+	mutable FPellmoorNeedsIndexCache StaminaIndexCache;
+
+	/** The last walk over the thresholds of the needs. */
+	FPellmoorNeedsThresholdSums ThresholdSums;
+
 	/** Builds NeedList from the project's default needs and the own needs, and on the authority chooses the features once. */
 	void BuildNeedList();
 
@@ -261,6 +289,16 @@ private:
 
 	/** FindNeedIndex, but INDEX_NONE when that need is switched off. */
 	int32 FindActiveNeedIndex(FName NeedName) const;
+
+	/** FindNeedIndex through Cache, searching only when the list changed since. */
+	int32 FindNeedIndexCached(FName NeedName, FPellmoorNeedsIndexCache& Cache) const;
+
+	/** FindActiveNeedIndex of HealthNeed and of StaminaNeed, through their caches. */
+	int32 FindActiveHealthIndex() const;
+	int32 FindActiveStaminaIndex() const;
+
+	/** The sums of the thresholds of the active needs, walked again only when a flag or the list changed. */
+	const FPellmoorNeedsThresholdSums& WalkThresholds();
 
 	/** After the list or the features changed: switches, the health-at-minimum death test and the list revision. */
 	void RefreshNeedList();
@@ -345,6 +383,13 @@ private:
 	/** Raised on every change of the active effects; the HUD rebuilds its effect row when it differs. */
 	int32 EffectsRevision = 0;
 
+	/** The modifiers of the running effects resolved to their needs, in effect and modifier order, and their key. */
+	FPellmoorNeedsEffectKey ModifierPlanKey;
+	TArray<FPellmoorNeedsModifierTarget> ModifierPlan;
+
+	/** What the condition effects were last brought in line with. */
+	FPellmoorNeedsConditionKey ConditionKey;
+
 	/** Index of the first running effect with that id, of any kind; INDEX_NONE when there is none. */
 	int32 FindActiveEffectIndex(FName EffectId) const;
 
@@ -374,6 +419,12 @@ private:
 
 	/** Factor multiplied by the movement-speed factor of every running effect that has a definition. */
 	float ApplyEffectSpeedFactors(float Factor) const;
+
+	/** What the running effects and their definitions are now, for the caches derived from them. */
+	FPellmoorNeedsEffectKey MakeEffectKey() const;
+
+	/** Resolves the running effects' modifiers into ModifierPlan. */
+	void PlanEffectModifiers();
 
 	// Items: a map of need names ("Warmth" for the first temperature need), "Effect." and "Cure." keys to amounts.
 
@@ -495,8 +546,15 @@ private:
 	/** Exhausted state last reported by an event. */
 	bool bLastExhausted = false;
 
+	/** The movement-speed factor as last computed, and its key. */
+	FPellmoorNeedsSpeedKey SpeedKey;
+	float CachedSpeedMultiplier = 1.f;
+
 	/** The owner when it is a pawn, else the pawn of the owning controller; may be null. */
 	APawn* GetOwnerPawn() const;
+
+	/** GetOwnerPawn as a character; may be null. */
+	ACharacter* GetOwnerCharacter() const;
 
 	UCharacterMovementComponent* GetCharacterMovementOfOwner() const;
 
@@ -521,7 +579,7 @@ private:
 	void EndExhaustion();
 
 	/** Product of the movement-speed factors in force, never below 0; 1 while dead. */
-	float ComputeSpeedMultiplier() const;
+	float ComputeSpeedMultiplier();
 
 	/** Scales the owner character's walking speeds by NetSpeedMultiplier, adopting speeds others set meanwhile. */
 	void ApplyMovementSpeed();
@@ -620,10 +678,19 @@ private:
 	/** Environment temperature that temperature needs move towards. */
 	float LocalEnvironmentTemperature = 20.f;
 
+	/** Raised whenever TemperatureEffects is sampled afresh. */
+	int32 TemperatureEffectsRevision = 0;
+
 	/** The environment starts at the first temperature need's value, or the project's ambient temperature. */
 	void SeedEnvironmentTemperature(const UPellmoorNeedsSettings& Settings, bool bAuthority);
 
 	void SampleEnvironmentTemperature(float DeltaTime);
+
+	/**
+	 * The world's temperature at the owner pawn (or the owner), its status effects added to TemperatureEffects;
+	 * the project's ambient temperature in worlds without a temperature subsystem.
+	 */
+	float SampleWorldTemperature();
 
 	/** A temperature need's next value: drifts towards the environment by at most its adaptation rate, then shifts. */
 	float StepTemperatureNeed(const FPellmoorNeedsDefinition& Need, const FPellmoorNeedsRuntimeState& State, float Minutes) const;
@@ -796,6 +863,11 @@ private:
 	 */
 	TArray<FPellmoorNeedsNetValue> NeedValueSnapshot;
 
+	/** The first need of each name, as of the list revision and length it was made for. */
+	TMap<FName, int32> NeedIndexByName;
+	int32 NeedIndexByNameRevision = -1;
+	int32 NeedIndexByNameCount = -1;
+
 	/** Seconds since the last forced send of the replicated values. */
 	float NetTimer = 0.f;
 
@@ -813,14 +885,53 @@ private:
 	/** Refreshes PublicHealth and PublicMaxHealth from the health need. */
 	void UpdatePublicHealth(bool bForce);
 
+	/** The tick's sends: every replicated value and the public health, asking once whether values may be sent. */
+	void SendTickValues(bool bForce);
+
+	/** UpdateAllNetValues and UpdatePublicHealth once the caller knows that values may be sent. */
+	void SendAllNetValues(bool bForce);
+	void SendPublicHealth(bool bForce);
+
 	/** How every mutating operation ends: all values and the public health sent forced, then one flush. */
 	void SendForcedAndFlush();
 
-	/** The need's value as a received update implies, or its own when NetValues has no entry of that name. */
-	float ReceivedNeedValue(const FPellmoorNeedsDefinition& Need) const;
+	/** The need's value as a received update implies, or its own when NetValues (indexed by name) has no entry of that name. */
+	float ReceivedNeedValue(const FPellmoorNeedsDefinition& Need, const TMap<FName, int32>& ReceivedIndex) const;
 
 	/** Records the list's names and values as the receiving side now holds them. */
 	void TakeNeedValueSnapshot();
+
+	// Save data and save slots. Saving works on any machine; loading runs on the authority only.
+
+public:
+	/** The record of this component: need values and maxima, timed and permanent effects, custom effects, death, offset. */
+	UFUNCTION(BlueprintCallable, BlueprintPure, Category = "Pellmoor Needs|Save")
+	FPellmoorNeedsSaveData GetSaveData() const;
+
+	/** Writes GetSaveData to the slot; false for an unsafe slot name or when the engine does not write it. */
+	UFUNCTION(BlueprintCallable, Category = "Pellmoor Needs|Save")
+	bool SaveToSlot(const FString& SlotName, int32 UserIndex);
+
+	/** Applies the record in the slot; false for an unsafe name, a missing or damaged slot, or another save class. */
+	UFUNCTION(BlueprintCallable, Category = "Pellmoor Needs|Save")
+	bool LoadFromSlot(const FString& SlotName, int32 UserIndex);
+
+	/**
+	 * Applies a record: revival or death, custom effects, offset, need maxima and values, the timed and permanent
+	 * effects. Values that are not finite and effects that could never end are refused; stacks are kept to the cap.
+	 */
+	UFUNCTION(BlueprintCallable, Category = "Pellmoor Needs|Save")
+	bool LoadSaveData(const FPellmoorNeedsSaveData& Data);
+
+private:
+	/** Maxima, then values, of the needs the record names; a dead component keeps its health value. */
+	void ApplySavedNeeds(const TArray<FPellmoorNeedsSaveEntry>& SavedNeeds);
+
+	/** Drops the running effects no condition holds, then re-adds the saved ones. */
+	void ApplySavedEffects(const TArray<FPellmoorNeedsEffectSaveEntry>& SavedEffects);
+
+	/** Re-adds one saved effect in place of any running one of its id, unless it is refused. */
+	void ApplySavedEffect(const FPellmoorNeedsEffectSaveEntry& Saved);
 
 	// HUD
 

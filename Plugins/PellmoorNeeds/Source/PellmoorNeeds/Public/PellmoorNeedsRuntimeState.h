@@ -5,8 +5,11 @@
 /** Simulation state the needs component keeps beside each entry of its need list, at the same index. */
 struct FPellmoorNeedsRuntimeState
 {
-	/** Component clock at the need's last decrease; -1000 when there was none. Regeneration waits RegenDelay after it. */
-	float LastDrainTime = -1000.f;
+	/** LastDrainTime of a need that was never decreased: no regeneration delay is running for it. */
+	static constexpr float NoDrainTime = -1000.f;
+
+	/** Component clock at the need's last decrease, or NoDrainTime. Regeneration waits RegenDelay after it. */
+	float LastDrainTime = NoDrainTime;
 
 	bool bEmpty = false;
 	bool bLow = false;

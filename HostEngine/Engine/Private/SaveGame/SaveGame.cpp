@@ -1,0 +1,5 @@
+#include "GameFramework/SaveGame.h"
+
+USaveGame::USaveGame(const FObjectInitializer& ObjectInitializer) : Super(ObjectInitializer)
+{
+}

@@ -1,0 +1,14 @@
+using UnrealBuildTool;
+
+public class Slate : ModuleRules
+{
+	public Slate(ReadOnlyTargetRules Target) : base(Target)
+	{
+		PublicDependencyModuleNames.AddRange(new string[]
+		{
+			"Core",
+			"CoreUObject",
+			"SlateCore"
+		});
+	}
+}

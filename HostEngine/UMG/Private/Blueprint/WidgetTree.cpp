@@ -1,0 +1,6 @@
+#include "Blueprint/WidgetTree.h"
+
+UWidgetTree::UWidgetTree(const FObjectInitializer& ObjectInitializer)
+	: Super(ObjectInitializer)
+{
+}

@@ -1,0 +1,6 @@
+#pragma once
+
+#include "CoreMinimal.h"
+
+/** The plugin's messages: records and slot names it refuses, and what it did instead. */
+DECLARE_LOG_CATEGORY_EXTERN(LogPellmoorNeeds, Log, All);

@@ -1,0 +1,1 @@
+#include "PellmoorNeedsSaveGame.h"
