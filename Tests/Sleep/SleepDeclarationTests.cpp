@@ -1,47 +1,12 @@
+#include "FunctionDeclarationChecks.h"
 #include "SleepTestSupport.h"
 
 #include "PellmoorNeedsBedComponent.h"
-#include "UObject/Class.h"
-#include "UObject/UnrealType.h"
-
-#include <string>
-#include <vector>
 
 // Blueprints and interacting actors know these functions by name, flags and parameters.
 
 namespace
 {
-	struct FFunctionCase
-	{
-		const TCHAR* Name;
-		EFunctionFlags Flags;
-		EFunctionFlags AbsentFlags;
-		std::vector<std::string> Parameters;
-	};
-
-	std::vector<std::string> ParameterNames(const UFunction* Function)
-	{
-		std::vector<std::string> Names;
-		for (TFieldIterator<FProperty> It(Function); It; ++It)
-		{
-			Names.push_back(TCHAR_TO_UTF8(*It->GetName()));
-		}
-		return Names;
-	}
-
-	void ExpectFunctions(const UClass* Class, std::initializer_list<FFunctionCase> Cases)
-	{
-		for (const FFunctionCase& Case : Cases)
-		{
-			SCOPED_TRACE(TCHAR_TO_UTF8(Case.Name));
-			const UFunction* Function = Class->FindFunctionByName(FName(Case.Name));
-			ASSERT_NE(Function, nullptr);
-			EXPECT_TRUE(Function->HasAllFunctionFlags(Case.Flags));
-			EXPECT_FALSE(Function->HasAnyFunctionFlags(Case.AbsentFlags));
-			EXPECT_EQ(ParameterNames(Function), Case.Parameters);
-		}
-	}
-
 	constexpr EFunctionFlags Callable = FUNC_BlueprintCallable | FUNC_Final | FUNC_Native | FUNC_Public;
 }
 
