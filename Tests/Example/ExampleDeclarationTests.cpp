@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "CoreMinimal.h"
+#include "FunctionDeclarationChecks.h"
 #include "Example/PellmoorNeedsExampleCharacter.h"
 #include "Example/PellmoorNeedsExampleConsumable.h"
 #include "Example/PellmoorNeedsExampleGameMode.h"
@@ -18,16 +19,6 @@ namespace
 constexpr EPropertyFlags Visible = CPF_Edit | CPF_EditConst | CPF_BlueprintVisible | CPF_BlueprintReadOnly;
 constexpr EPropertyFlags Tuning = CPF_Edit | CPF_BlueprintVisible;
 constexpr EPropertyFlags CheckedFlags = CPF_Edit | CPF_EditConst | CPF_BlueprintVisible | CPF_BlueprintReadOnly | CPF_BlueprintAssignable | CPF_Net | CPF_Transient;
-
-std::vector<std::string> ParameterNames(const UFunction* Function)
-{
-	std::vector<std::string> Names;
-	for (TFieldIterator<FProperty> It(Function); It; ++It)
-	{
-		Names.push_back(TCHAR_TO_UTF8(*It->GetName()));
-	}
-	return Names;
-}
 
 struct FPropertyCase
 {
@@ -52,27 +43,6 @@ void ExpectProperties(UClass* Class, std::initializer_list<FPropertyCase> Cases)
 		EXPECT_EQ(Property->GetPropertyFlags() & CheckedFlags, Case.Flags) << TCHAR_TO_UTF8(Case.Name);
 	}
 	EXPECT_EQ(Declared, Expected);
-}
-
-struct FFunctionCase
-{
-	const TCHAR* Name;
-	EFunctionFlags Flags;
-	EFunctionFlags AbsentFlags;
-	std::vector<std::string> Parameters;
-};
-
-void ExpectFunctions(UClass* Class, std::initializer_list<FFunctionCase> Cases)
-{
-	for (const FFunctionCase& Case : Cases)
-	{
-		SCOPED_TRACE(TCHAR_TO_UTF8(Case.Name));
-		const UFunction* Function = Class->FindFunctionByName(FName(Case.Name));
-		ASSERT_NE(Function, nullptr);
-		EXPECT_TRUE(Function->HasAllFunctionFlags(Case.Flags));
-		EXPECT_FALSE(Function->HasAnyFunctionFlags(Case.AbsentFlags));
-		EXPECT_EQ(ParameterNames(Function), Case.Parameters);
-	}
 }
 } // namespace
 
