@@ -3,18 +3,18 @@
 #include "CharacterGrid.h"
 #include "CoreMinimal.h"
 #include "EngineUtils.h"
-#include "Example/PellmoorNeedsExampleCampfire.h"
+#include "ExampleActorGrid.h"
 #include "FrameLoop.h"
 #include "HostTesting/HostTestWorld.h"
 #include "PellmoorNeedsComponent.h"
 
 namespace
 {
-	using PellmoorCharacterGrid::GridPoint;
+	using PellmoorExampleActorGrid::CampfireCount;
+	using PellmoorExampleActorGrid::SpawnCampfires;
 	using PellmoorFrameLoop::FrameTime;
 
 	constexpr int CharacterCount = 1000;
-	constexpr int CampfireCount = 10;
 	// What a lit fire's flicker moves each frame: the light's intensity and the flame's three scale factors.
 	constexpr int FlickerFloatsPerFire = 4;
 
@@ -23,15 +23,6 @@ namespace
 		FHostTestWorldOptions Options;
 		Options.NetMode = NetMode;
 		return Options;
-	}
-
-	/** Ten lit fires spread over the characters' grid (40 x 25 characters, 200 units apart). */
-	void SpawnCampfires(FHostTestWorld& World)
-	{
-		for (int Index = 0; Index < CampfireCount; ++Index)
-		{
-			World.Spawn<APellmoorNeedsExampleCampfire>(GridPoint(Index, 5, 1600.f) + FVector(800.f, 800.f, 0.f));
-		}
 	}
 
 	/** The whole server frame: on a dedicated server the fires only warm, they do not flicker. */
