@@ -1,7 +1,7 @@
 #include <benchmark/benchmark.h>
 
-#include "CoreMinimal.h"
 #include "Components/SceneComponent.h"
+#include "CoreMinimal.h"
 #include "FrameLoop.h"
 #include "GameFramework/Pawn.h"
 #include "HostTesting/HostTestWorld.h"
@@ -185,14 +185,14 @@ namespace
 		RunFrames(State, 0, [&World] { World.Step(FrameTime); }, [] {});
 	}
 
-	// The same world as BM_WorldFrame_ThousandCharacters, each pawn carrying a ticking component that does nothing (a
-	// scene component of its own, attached to nothing: the base tick, and no shape for the overlap update).
+	// The same world as BM_WorldFrame_ThousandCharacters, each pawn carrying a ticking component that does nothing.
 	void BM_WorldFrame_ThousandIdleComponents(benchmark::State& State)
 	{
 		FHostTestWorld World(ServerWorldOptions());
 		for (int Index = 0; Index < PellmoorBenchmarkCounters::WorldCharacters; ++Index)
 		{
 			APawn* Pawn = World.Spawn<APawn>();
+			// The actor component class itself is abstract; a scene component's tick does nothing either.
 			USceneComponent* Idle = NewObject<USceneComponent>(Pawn);
 			Idle->PrimaryComponentTick.bCanEverTick = true;
 			Idle->RegisterComponent();

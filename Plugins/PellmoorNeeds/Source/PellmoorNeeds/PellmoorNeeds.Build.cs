@@ -13,7 +13,10 @@ public class PellmoorNeeds : ModuleRules
 			"CoreUObject",
 			"Engine",
 			"InputCore",
-			"DeveloperSettings"
+			"DeveloperSettings",
+			"UMG",
+			"Slate",
+			"SlateCore"
 		});
 	}
 }

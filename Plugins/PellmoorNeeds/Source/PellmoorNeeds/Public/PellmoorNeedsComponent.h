@@ -720,6 +720,26 @@ private:
 	// Sleep
 
 public:
+	/**
+	 * Trades hours for rest on the authority: heals, fills stamina, spends hunger and thirst, ends the exhausted effect,
+	 * moves the world's hour and tells the sleeper's own machine. Hours are capped at a week; hours that are not a
+	 * positive number refuse with an empty reason, a refusal by CanSleep or a death during the sleep with its reason.
+	 */
+	UFUNCTION(BlueprintCallable, Category = "Pellmoor Needs|Sleep")
+	bool Sleep(float Hours, FText& FailReason);
+
+	/** Whether sleep is possible by the state this machine holds; otherwise Reason tells the player why not. */
+	UFUNCTION(BlueprintCallable, BlueprintPure, Category = "Pellmoor Needs|Sleep")
+	bool CanSleep(FText& Reason) const;
+
+	/** The hours a sleep of that length lasts: at most a week; 0 when it is not a positive finite number. */
+	static float GetSleepableHours(float Hours);
+
+	/** Completed sleeps as this machine saw them; the HUD shows its sleep overlay when the count changes. */
+	int32 GetSleepCount() const { return SleepCount; }
+
+	float GetLastSleepHours() const { return LastSleepHours; }
+
 	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Pellmoor Needs|Sleep")
 	float SleepHealthPerHour = 8.f;
 
@@ -738,8 +758,21 @@ public:
 	FPellmoorNeedsSleptSignature OnSlept;
 
 private:
+	/** The owning player's machine counts the sleep too and moves its own clock; the needs arrive by replication. */
+	UFUNCTION(Client, Reliable)
+	void ClientSlept(float Hours);
+
 	float LastSleepHours = 0.f;
 	int32 SleepCount = 0;
+
+	/** Heals, fills stamina, spends hunger and thirst and ends the exhausted effect; false when the sleeper died meanwhile. */
+	bool RestFor(float Hours);
+
+	/** Moves this world's clock, counts the sleep on this machine and raises OnSlept. */
+	void RecordSleep(float Hours);
+
+	/** A player controller on another machine owns the component, through its pawn or as its owner. */
+	bool HasRemoteOwningPlayer() const;
 
 	// Events: the queue that every state change goes through
 
