@@ -31,4 +31,4 @@ namespace
 	}
 }
 
-BENCHMARK(BM_FloorLoop)->Arg(5)->Arg(10)->Arg(20)->Arg(50)->Arg(5000);
+BENCHMARK(BM_FloorLoop)->Arg(5)->Arg(10)->Arg(20)->Arg(40)->Arg(50)->Arg(5000);

@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include "Components/SceneComponent.h"
 #include "CoreMinimal.h"
 #include "FrameLoop.h"
 #include "GameFramework/Pawn.h"
@@ -191,7 +192,8 @@ namespace
 		for (int Index = 0; Index < PellmoorBenchmarkCounters::WorldCharacters; ++Index)
 		{
 			APawn* Pawn = World.Spawn<APawn>();
-			UActorComponent* Idle = NewObject<UActorComponent>(Pawn);
+			// The actor component class itself is abstract; a scene component's tick does nothing either.
+			USceneComponent* Idle = NewObject<USceneComponent>(Pawn);
 			Idle->PrimaryComponentTick.bCanEverTick = true;
 			Idle->RegisterComponent();
 		}

@@ -44,7 +44,7 @@ namespace
 	}
 
 	// A HUD-sized frame: a full-screen vignette, a nine-sliced panel, 40 rounded boxes (icons, tracks, fills,
-	// highlights: 312 boxes in all) and 36 texts, each with a shadow copy (72 text elements).
+	// highlights: 220 box elements in all) and 36 texts, each with a shadow copy (72 text elements).
 	void BuildHudFrame(FSlateWindowElementList& Elements)
 	{
 		UTexture2D* const Rounded = FPellmoorNeedsIcons::GetDiscEdgeTexture();

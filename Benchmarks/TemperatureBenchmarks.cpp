@@ -1,9 +1,8 @@
 #include <benchmark/benchmark.h>
 
-#include "Components/SceneComponent.h"
+#include "CharacterGrid.h"
 #include "CoreMinimal.h"
 #include "FrameLoop.h"
-#include "GameFramework/Pawn.h"
 #include "HostTesting/HostTestWorld.h"
 #include "PellmoorNeedsComponent.h"
 #include "PellmoorTemperatureSourceComponent.h"
@@ -12,6 +11,7 @@
 
 namespace
 {
+	using PellmoorCharacterGrid::GridPoint;
 	using PellmoorFrameLoop::FrameTime;
 
 	constexpr int CharacterCount = 1000;
@@ -20,11 +20,6 @@ namespace
 	// Characters stand on a 40 x 25 grid, 200 units apart: 8000 by 5000 units.
 	constexpr int GridColumns = 40;
 	constexpr float GridSpacing = 200.f;
-
-	FVector GridPoint(int Index, int Columns, float Spacing)
-	{
-		return FVector(static_cast<float>(Index % Columns) * Spacing, static_cast<float>(Index / Columns) * Spacing, 0.f);
-	}
 
 	/** A dedicated server with the day/night cycle on, its heat sources and volumes spread over the characters' grid. */
 	class FTemperatureWorld
@@ -53,17 +48,7 @@ namespace
 				Source->SetWorldLocation(GridPoint(Index, 10, 800.f) + FVector(100.f, 100.f, 0.f));
 				Source->RegisterComponent();
 			}
-			for (int Index = 0; Index < CharacterCount; ++Index)
-			{
-				APawn* Pawn = World.Spawn<APawn>();
-				USceneComponent* Root = NewObject<USceneComponent>(Pawn);
-				Pawn->SetRootComponent(Root);
-				Root->RegisterComponent();
-				Pawn->SetActorLocation(GridPoint(Index, GridColumns, GridSpacing));
-				UPellmoorNeedsComponent* Needs = NewObject<UPellmoorNeedsComponent>(Pawn);
-				Needs->RegisterComponent();
-				Characters.Add(Needs);
-			}
+			Characters = PellmoorCharacterGrid::SpawnCharacterGrid(World, CharacterCount, GridColumns, GridSpacing);
 		}
 
 		static FHostTestWorldOptions ServerOptions()
@@ -82,13 +67,7 @@ namespace
 		FTemperatureWorld Scene;
 		PellmoorFrameLoop::RunFrames(State, CharacterCount * Scene.Characters[0]->GetNeeds().Num(),
 			[&Scene] { Scene.World.Step(FrameTime); },
-			[&Scene]
-			{
-				for (UPellmoorNeedsComponent* Needs : Scene.Characters)
-				{
-					Needs->ResetNeeds();
-				}
-			});
+			[&Scene] { PellmoorCharacterGrid::ResetAll(Scene.Characters); });
 	}
 
 	/** One sample with its effect list, at points that walk the grid: the cost a needs component pays four times a second. */

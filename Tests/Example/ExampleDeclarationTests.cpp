@@ -4,7 +4,9 @@
 #include <vector>
 
 #include "CoreMinimal.h"
+#include "FunctionDeclarationChecks.h"
 #include "Example/PellmoorNeedsExampleCharacter.h"
+#include "Example/PellmoorNeedsExampleConsumable.h"
 #include "Example/PellmoorNeedsExampleGameMode.h"
 #include "Example/PellmoorNeedsTestListener.h"
 #include "UObject/Class.h"
@@ -18,71 +20,48 @@ constexpr EPropertyFlags Visible = CPF_Edit | CPF_EditConst | CPF_BlueprintVisib
 constexpr EPropertyFlags Tuning = CPF_Edit | CPF_BlueprintVisible;
 constexpr EPropertyFlags CheckedFlags = CPF_Edit | CPF_EditConst | CPF_BlueprintVisible | CPF_BlueprintReadOnly | CPF_BlueprintAssignable | CPF_Net | CPF_Transient;
 
-std::vector<std::string> ParameterNames(const UFunction* Function)
-{
-	std::vector<std::string> Names;
-	for (TFieldIterator<FProperty> It(Function); It; ++It)
-	{
-		Names.push_back(TCHAR_TO_UTF8(*It->GetName()));
-	}
-	return Names;
-}
-
-struct FFunctionCase
+struct FPropertyCase
 {
 	const TCHAR* Name;
-	EFunctionFlags Flags;
-	EFunctionFlags AbsentFlags;
-	std::vector<std::string> Parameters;
+	EPropertyFlags Flags;
 };
 
-void ExpectFunctions(UClass* Class, std::initializer_list<FFunctionCase> Cases)
+/** The class declares exactly these properties itself, in this order, with these flags. */
+void ExpectProperties(UClass* Class, std::initializer_list<FPropertyCase> Cases)
 {
-	for (const FFunctionCase& Case : Cases)
+	std::vector<std::string> Declared;
+	for (TFieldIterator<FProperty> It(Class, EFieldIteratorFlags::ExcludeSuper); It; ++It)
 	{
-		SCOPED_TRACE(TCHAR_TO_UTF8(Case.Name));
-		const UFunction* Function = Class->FindFunctionByName(FName(Case.Name));
-		ASSERT_NE(Function, nullptr);
-		EXPECT_TRUE(Function->HasAllFunctionFlags(Case.Flags));
-		EXPECT_FALSE(Function->HasAnyFunctionFlags(Case.AbsentFlags));
-		EXPECT_EQ(ParameterNames(Function), Case.Parameters);
+		Declared.push_back(TCHAR_TO_UTF8(*It->GetName()));
 	}
+	std::vector<std::string> Expected;
+	for (const FPropertyCase& Case : Cases)
+	{
+		Expected.push_back(TCHAR_TO_UTF8(Case.Name));
+		const FProperty* Property = Class->FindPropertyByName(FName(Case.Name));
+		ASSERT_NE(Property, nullptr) << TCHAR_TO_UTF8(Case.Name);
+		EXPECT_EQ(Property->GetPropertyFlags() & CheckedFlags, Case.Flags) << TCHAR_TO_UTF8(Case.Name);
+	}
+	EXPECT_EQ(Declared, Expected);
 }
 } // namespace
 
 TEST(ExampleDeclaration, TheCharactersPropertiesHaveTheirOrderAndFlags)
 {
-	const struct
-	{
-		const TCHAR* Name;
-		EPropertyFlags Flags;
-	} Cases[] = {
-		{TEXT("Camera"), Visible},
-		{TEXT("Needs"), Visible},
-		{TEXT("Body"), Visible},
-		{TEXT("WalkSpeed"), Tuning},
-		{TEXT("SprintSpeed"), Tuning},
-		{TEXT("MouseSensitivity"), Tuning},
-		{TEXT("GamepadLookRate"), Tuning},
-		{TEXT("bInvertLook"), Tuning},
-		{TEXT("bAutoRevive"), Tuning},
-		{TEXT("ReviveDelay"), Tuning},
-		{TEXT("SwitchablePresets"), Tuning},
-	};
-	std::vector<std::string> Declared;
-	for (TFieldIterator<FProperty> It(APellmoorNeedsExampleCharacter::StaticClass(), EFieldIteratorFlags::ExcludeSuper); It; ++It)
-	{
-		Declared.push_back(TCHAR_TO_UTF8(*It->GetName()));
-	}
-	std::vector<std::string> Expected;
-	for (const auto& Case : Cases)
-	{
-		Expected.push_back(TCHAR_TO_UTF8(Case.Name));
-		const FProperty* Property = APellmoorNeedsExampleCharacter::StaticClass()->FindPropertyByName(FName(Case.Name));
-		ASSERT_NE(Property, nullptr) << TCHAR_TO_UTF8(Case.Name);
-		EXPECT_EQ(Property->GetPropertyFlags() & CheckedFlags, Case.Flags) << TCHAR_TO_UTF8(Case.Name);
-	}
-	EXPECT_EQ(Declared, Expected);
+	ExpectProperties(APellmoorNeedsExampleCharacter::StaticClass(),
+		{
+			{TEXT("Camera"), Visible},
+			{TEXT("Needs"), Visible},
+			{TEXT("Body"), Visible},
+			{TEXT("WalkSpeed"), Tuning},
+			{TEXT("SprintSpeed"), Tuning},
+			{TEXT("MouseSensitivity"), Tuning},
+			{TEXT("GamepadLookRate"), Tuning},
+			{TEXT("bInvertLook"), Tuning},
+			{TEXT("bAutoRevive"), Tuning},
+			{TEXT("ReviveDelay"), Tuning},
+			{TEXT("SwitchablePresets"), Tuning},
+		});
 	EXPECT_EQ(APellmoorNeedsExampleCharacter::StaticClass()->ClassConfigName, FName(TEXT("Game")));
 }
 
@@ -138,5 +117,31 @@ TEST(ExampleDeclaration, TheListenersHandlersTakeTheEventsParameters)
 			{TEXT("HandleDamaged"), Handler, NotForBlueprints, {"Damage", "DamageCauser"}},
 			{TEXT("HandleExhausted"), Handler, NotForBlueprints, {"bExhausted"}},
 			{TEXT("HandleItemConsumed"), Handler, NotForBlueprints, {"ItemId"}},
+		});
+}
+
+TEST(ExampleDeclaration, TheConsumablesMembersHaveTheirOrderAndFlags)
+{
+	UClass* Class = APellmoorNeedsExampleConsumable::StaticClass();
+	ExpectProperties(Class,
+		{
+			{TEXT("Trigger"), Visible},
+			{TEXT("Mesh"), Visible},
+			{TEXT("ItemId"), Tuning},
+			{TEXT("Effects"), Tuning},
+			{TEXT("RespawnSeconds"), Tuning},
+			{TEXT("bConsumeOnOverlap"), Tuning},
+			{TEXT("bAnimate"), Tuning},
+			{TEXT("OnConsumed"), CPF_BlueprintAssignable},
+			{TEXT("bAvailable"), CPF_Net},
+		});
+	EXPECT_EQ(Class->FindPropertyByName(TEXT("bAvailable"))->RepNotifyFunc, FName(TEXT("OnRep_Available")));
+	EXPECT_EQ(Class->ClassConfigName, FName(TEXT("Engine")));
+
+	ExpectFunctions(Class,
+		{
+			{TEXT("TryConsume"), FUNC_BlueprintCallable | FUNC_Native | FUNC_Public, FUNC_BlueprintPure | FUNC_Const, {"Consumer", "ReturnValue"}},
+			{TEXT("IsAvailable"), FUNC_BlueprintCallable | FUNC_BlueprintPure | FUNC_Const | FUNC_Native | FUNC_Public, FUNC_None, {"ReturnValue"}},
+			{TEXT("OnRep_Available"), FUNC_Native | FUNC_Protected, FUNC_BlueprintCallable, {}},
 		});
 }

@@ -137,6 +137,10 @@ TEST(ObjectLifecycle, DefaultSubobjectsAreCreatedByTheConstructor)
 	ASSERT_NE(Derived->Component, nullptr);
 	EXPECT_EQ(Derived->Component->GetClass(), UReflectionTestSubObject::StaticClass());
 	EXPECT_EQ(Derived->OptionalComponent->GetClass(), UReflectionTestObject::StaticClass());
+
+	const UReflectionTestSparseOwner* Sparse = NewObject<UReflectionTestSparseOwner>();
+	EXPECT_NE(Sparse->Component, nullptr) << "a required subobject is made whatever the subclass asks";
+	EXPECT_EQ(Sparse->OptionalComponent, nullptr);
 }
 
 TEST(ObjectLifecycle, SubobjectsCannotBeCreatedOutsideConstructors)

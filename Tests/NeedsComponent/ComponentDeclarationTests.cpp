@@ -1,3 +1,4 @@
+#include "FunctionDeclarationChecks.h"
 #include "NeedsComponentTestFixture.h"
 
 #include "UObject/Class.h"
@@ -84,16 +85,6 @@ namespace
 	constexpr EPropertyFlags CheckedFlags = CPF_Edit | CPF_BlueprintVisible | CPF_BlueprintReadOnly | CPF_BlueprintAssignable
 		| CPF_Transient | CPF_Net | CPF_RepNotify | CPF_EditConst | CPF_DisableEditOnInstance | CPF_DisableEditOnTemplate;
 
-	std::vector<std::string> ParameterNames(const UFunction* Function)
-	{
-		std::vector<std::string> Names;
-		for (TFieldIterator<FProperty> It(Function); It; ++It)
-		{
-			Names.push_back(TCHAR_TO_UTF8(*It->GetName()));
-		}
-		return Names;
-	}
-
 	/** "Type Name" per parameter, in order. */
 	std::vector<std::string> TypedParameters(const UFunction* Function)
 	{
@@ -172,30 +163,14 @@ TEST_F(NeedsComponentDefaults, FreshComponentTakesTheDeclaredDefaults)
 
 TEST(NeedsComponentDeclaration, FeatureFunctionsHaveTheirFlagsAndParameters)
 {
-	struct FFunctionCase
-	{
-		const TCHAR* Name;
-		EFunctionFlags Flags;
-		EFunctionFlags AbsentFlags;
-		std::vector<std::string> Parameters;
-	};
-	const FFunctionCase Cases[] = {
+	ExpectFunctions(UPellmoorNeedsComponent::StaticClass(), {
 		{TEXT("SetFeatures"), FUNC_BlueprintCallable | FUNC_BlueprintAuthorityOnly | FUNC_Final | FUNC_Native | FUNC_Public,
 			FUNC_BlueprintPure | FUNC_Const, {"NewFeatures"}},
 		{TEXT("ApplyFeaturePreset"), FUNC_BlueprintCallable | FUNC_BlueprintAuthorityOnly | FUNC_Final | FUNC_Native | FUNC_Public,
 			FUNC_BlueprintPure | FUNC_Const, {"Preset"}},
 		{TEXT("GetFeatures"), FUNC_BlueprintCallable | FUNC_BlueprintPure | FUNC_Const | FUNC_Final | FUNC_Native | FUNC_Public,
 			FUNC_BlueprintAuthorityOnly, {"ReturnValue"}},
-	};
-	for (const FFunctionCase& Case : Cases)
-	{
-		SCOPED_TRACE(TCHAR_TO_UTF8(Case.Name));
-		const UFunction* Function = UPellmoorNeedsComponent::StaticClass()->FindFunctionByName(FName(Case.Name));
-		ASSERT_NE(Function, nullptr);
-		EXPECT_TRUE(Function->HasAllFunctionFlags(Case.Flags));
-		EXPECT_FALSE(Function->HasAnyFunctionFlags(Case.AbsentFlags));
-		EXPECT_EQ(ParameterNames(Function), Case.Parameters);
-	}
+	});
 }
 
 TEST(NeedsComponentDeclaration, EventSignaturesHaveTheirParameterTypesAndNames)

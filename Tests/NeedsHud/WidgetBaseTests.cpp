@@ -42,6 +42,20 @@ namespace
 	};
 }
 
+TEST_F(FWidgetBaseTest, TakesTheClassFlagsOfTheEngineWidgets)
+{
+	const UClass* const Base = UPellmoorNeedsWidgetBase::StaticClass();
+	EXPECT_TRUE(Base->HasAnyClassFlags(CLASS_Abstract));
+	EXPECT_TRUE(Base->HasAnyClassFlags(CLASS_EditInlineNew));
+	EXPECT_TRUE(Base->HasAnyClassFlags(CLASS_DefaultToInstanced));
+	const UClass* const Paint = UPellmoorNeedsPaintWidget::StaticClass();
+	EXPECT_TRUE(Paint->HasAnyClassFlags(CLASS_Abstract));
+	EXPECT_TRUE(Paint->HasAnyClassFlags(CLASS_DefaultToInstanced));
+	// Abstract is the class's own: a concrete subclass can be created.
+	EXPECT_FALSE(UHudProbeWidget::StaticClass()->HasAnyClassFlags(CLASS_Abstract));
+	EXPECT_NE(MakeWidget(), nullptr);
+}
+
 TEST_F(FWidgetBaseTest, FollowsTheSettingsThemeUntilItIsGivenOne)
 {
 	UHudProbeWidget* const Widget = MakeWidget();

@@ -18,39 +18,73 @@ namespace HostSlateRenderer
 		float A = 0.0f;
 	};
 
-	void SampleBilinear(const HostColorPipeline::FTables& Lookup, const FHostTextureMip& Mip, bool bSRGB, float U, float V, FTexel& Out)
+	static FTap MakeTap(float Coordinate, int32 Size)
 	{
-		const float* const ColorTable = bSRGB ? Lookup.SRGBToLinear : Lookup.ByteToUnit;
-		const float TexelX = U * (float)Mip.SizeX - 0.5f;
-		const float TexelY = V * (float)Mip.SizeY - 0.5f;
-		const int32 BaseX = FMath::FloorToInt(TexelX);
-		const int32 BaseY = FMath::FloorToInt(TexelY);
-		const float FracX = FMath::Clamp(TexelX - (float)BaseX, 0.0f, 1.0f);
-		const float FracY = FMath::Clamp(TexelY - (float)BaseY, 0.0f, 1.0f);
-		const int32 Xs[2] = {FMath::Clamp(BaseX, 0, Mip.SizeX - 1), FMath::Clamp(BaseX + 1, 0, Mip.SizeX - 1)};
-		const int32 Ys[2] = {FMath::Clamp(BaseY, 0, Mip.SizeY - 1), FMath::Clamp(BaseY + 1, 0, Mip.SizeY - 1)};
-		const float Weights[4] = {(1.0f - FracX) * (1.0f - FracY), FracX * (1.0f - FracY), (1.0f - FracX) * FracY, FracX * FracY};
-		Out = FTexel();
+		const float Texel = Coordinate * (float)Size - 0.5f;
+		const int32 Base = FMath::FloorToInt(Texel);
+		FTap Tap;
+		Tap.First = FMath::Clamp(Base, 0, Size - 1);
+		Tap.Second = FMath::Clamp(Base + 1, 0, Size - 1);
+		Tap.Weight = FMath::Clamp(Texel - (float)Base, 0.0f, 1.0f);
+		return Tap;
+	}
+
+	// The four texels of one bilinear sample and their weights.
+	struct FFootprint
+	{
+		const uint8* Texels[4];
+		float Weights[4];
+	};
+
+	static FFootprint MakeFootprint(const FHostTextureMip& Mip, const FTap& X, const FTap& Y)
+	{
+		const uint8* const Row0 = Mip.Texels + (int64)Y.First * Mip.SizeX * 4;
+		const uint8* const Row1 = Mip.Texels + (int64)Y.Second * Mip.SizeX * 4;
+		FFootprint Footprint;
+		Footprint.Texels[0] = Row0 + X.First * 4;
+		Footprint.Texels[1] = Row0 + X.Second * 4;
+		Footprint.Texels[2] = Row1 + X.First * 4;
+		Footprint.Texels[3] = Row1 + X.Second * 4;
+		Footprint.Weights[0] = (1.0f - X.Weight) * (1.0f - Y.Weight);
+		Footprint.Weights[1] = X.Weight * (1.0f - Y.Weight);
+		Footprint.Weights[2] = (1.0f - X.Weight) * Y.Weight;
+		Footprint.Weights[3] = X.Weight * Y.Weight;
+		return Footprint;
+	}
+
+	static float FilterAlpha(const HostColorPipeline::FTables& Lookup, const FFootprint& Footprint)
+	{
+		float Alpha = 0.0f;
 		for (int32 Corner = 0; Corner < 4; ++Corner)
 		{
-			const uint8* Texel = Mip.Texels + ((int64)Ys[Corner >> 1] * Mip.SizeX + Xs[Corner & 1]) * 4;
-			const float Weight = Weights[Corner];
+			Alpha += Lookup.ByteToUnit[Footprint.Texels[Corner][3]] * Footprint.Weights[Corner];
+		}
+		return Alpha;
+	}
+
+	// The filtered colour, decoded to linear; alpha is left as it is.
+	static void FilterColor(const float* ColorTable, const FFootprint& Footprint, FTexel& Out)
+	{
+		Out.R = Out.G = Out.B = 0.0f;
+		for (int32 Corner = 0; Corner < 4; ++Corner)
+		{
+			const uint8* const Texel = Footprint.Texels[Corner];
+			const float Weight = Footprint.Weights[Corner];
 			Out.B += ColorTable[Texel[0]] * Weight;
 			Out.G += ColorTable[Texel[1]] * Weight;
 			Out.R += ColorTable[Texel[2]] * Weight;
-			Out.A += Lookup.ByteToUnit[Texel[3]] * Weight;
 		}
 	}
 
 	// The pixel range whose centres lie in [From, To), clipped to [0, Limit).
-	void PixelSpan(float From, float To, int32 Limit, int32& OutFirst, int32& OutEnd)
+	static void PixelSpan(float From, float To, int32 Limit, int32& OutFirst, int32& OutEnd)
 	{
 		OutFirst = FMath::Clamp(FMath::CeilToInt(From - 0.5f), 0, Limit);
 		OutEnd = FMath::Clamp(FMath::CeilToInt(To - 0.5f), OutFirst, Limit);
 	}
 
 	// Splits [0, Extent] into three slices whose outer ones keep their sizes, shrunk together when they overlap.
-	void SliceEdges(float Extent, float Start, float End, float OutEdges[4])
+	static void SliceEdges(float Extent, float Start, float End, float OutEdges[4])
 	{
 		const float Total = Start + End;
 		const float Fit = Total > Extent && Total > 0.0f ? Extent / Total : 1.0f;
@@ -60,7 +94,7 @@ namespace HostSlateRenderer
 		OutEdges[3] = Extent;
 	}
 
-	float UnitMargin(float Value)
+	static float UnitMargin(float Value)
 	{
 		return FMath::Clamp(Value, 0.0f, 1.0f);
 	}
@@ -167,30 +201,49 @@ void FHostSlateRenderer::DrawQuad(FHostFrame& Frame, const FHostTextureMipChain*
 	const int32 Level = FMath::Clamp(FMath::FloorToInt(Lod), 0, Chain->NumMips - 1);
 	const int32 NextLevel = FMath::Min(Level + 1, Chain->NumMips - 1);
 	const float LevelBlend = NextLevel == Level ? 0.0f : Lod - (float)Level;
+	const FHostTextureMip* const Mips[2] = {&Chain->Mips[Level], &Chain->Mips[NextLevel]};
+	const int32 MipCount = LevelBlend > 0.0f ? 2 : 1;
+	const float* const ColorTable = Chain->bSRGB ? Lookup.SRGBToLinear : Lookup.ByteToUnit;
 
+	// Every pixel of a column samples the same texels across, so the columns' taps are worked out once.
+	for (int32 Mip = 0; Mip < MipCount; ++Mip)
+	{
+		ColumnTaps[Mip].SetNum(EndX - FirstX, false);
+		for (int32 X = FirstX; X < EndX; ++X)
+		{
+			ColumnTaps[Mip][X - FirstX] = HostSlateRenderer::MakeTap(U0 + ((float)X + 0.5f - X0) * DuDx, Mips[Mip]->SizeX);
+		}
+	}
 	for (int32 Y = FirstY; Y < EndY; ++Y)
 	{
 		const float V = V0 + ((float)Y + 0.5f - Y0) * DvDy;
+		const HostSlateRenderer::FTap RowTaps[2] = {HostSlateRenderer::MakeTap(V, Mips[0]->SizeY), HostSlateRenderer::MakeTap(V, Mips[1]->SizeY)};
 		uint8* Pixel = Pixels + (int64)Y * Stride + FirstX * 4;
-		for (int32 X = FirstX; X < EndX; ++X, Pixel += 4)
+		for (int32 Column = 0; Column < EndX - FirstX; ++Column, Pixel += 4)
 		{
-			const float U = U0 + ((float)X + 0.5f - X0) * DuDx;
+			HostSlateRenderer::FFootprint Footprints[2];
+			float Alphas[2] = {0.0f, 0.0f};
+			for (int32 Mip = 0; Mip < MipCount; ++Mip)
+			{
+				Footprints[Mip] = HostSlateRenderer::MakeFootprint(*Mips[Mip], ColumnTaps[Mip][Column], RowTaps[Mip]);
+				Alphas[Mip] = HostSlateRenderer::FilterAlpha(Lookup, Footprints[Mip]);
+			}
+			const float Alpha = (Alphas[0] + (Alphas[1] - Alphas[0]) * LevelBlend) * TintAlpha;
+			if (!(Alpha > 0.0f))
+			{
+				continue;
+			}
 			HostSlateRenderer::FTexel Texel;
-			HostSlateRenderer::SampleBilinear(Lookup, Chain->Mips[Level], Chain->bSRGB, U, V, Texel);
-			if (LevelBlend > 0.0f)
+			HostSlateRenderer::FilterColor(ColorTable, Footprints[0], Texel);
+			if (MipCount == 2)
 			{
 				HostSlateRenderer::FTexel Coarser;
-				HostSlateRenderer::SampleBilinear(Lookup, Chain->Mips[NextLevel], Chain->bSRGB, U, V, Coarser);
+				HostSlateRenderer::FilterColor(ColorTable, Footprints[1], Coarser);
 				Texel.R += (Coarser.R - Texel.R) * LevelBlend;
 				Texel.G += (Coarser.G - Texel.G) * LevelBlend;
 				Texel.B += (Coarser.B - Texel.B) * LevelBlend;
-				Texel.A += (Coarser.A - Texel.A) * LevelBlend;
 			}
-			const float Alpha = Texel.A * TintAlpha;
-			if (Alpha > 0.0f)
-			{
-				HostColorPipeline::BlendPixel(Pixel, HostColorPipeline::EncodeGamma(Lookup, Texel.R * Tint.R), HostColorPipeline::EncodeGamma(Lookup, Texel.G * Tint.G), HostColorPipeline::EncodeGamma(Lookup, Texel.B * Tint.B), FMath::Min(Alpha, 1.0f));
-			}
+			HostColorPipeline::BlendPixel(Pixel, HostColorPipeline::EncodeGamma(Lookup, Texel.R * Tint.R), HostColorPipeline::EncodeGamma(Lookup, Texel.G * Tint.G), HostColorPipeline::EncodeGamma(Lookup, Texel.B * Tint.B), FMath::Min(Alpha, 1.0f));
 		}
 	}
 }

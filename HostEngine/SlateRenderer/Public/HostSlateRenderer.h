@@ -7,6 +7,18 @@ class FSlateDrawElement;
 class FSlateWindowElementList;
 struct FHostTextureMipChain;
 
+namespace HostSlateRenderer
+{
+	// Where one column (or row) of pixels samples a mip level: the two nearest texels with clamp addressing, and
+	// the weight of the second.
+	struct FTap
+	{
+		int32 First = 0;
+		int32 Second = 0;
+		float Weight = 0.0f;
+	};
+}
+
 // Host-only: a software renderer for a window's draw elements. It draws layers in order (by layer id, then in the
 // order the elements were made), boxes with their brushes (textured with trilinear sampling over the mip chain and
 // clamp addressing, nine-sliced for DrawAs Box, white without a resource) and text through the font service, with
@@ -26,4 +38,6 @@ private:
 	void DrawQuad(FHostFrame& Frame, const FHostTextureMipChain* Chain, const FLinearColor& Tint, float X0, float Y0, float X1, float Y1, float U0, float V0, float U1, float V1) const;
 
 	TArray<uint64> Order;
+	// Per-column texel taps of the box being drawn, for its one or two mip levels.
+	mutable TArray<HostSlateRenderer::FTap> ColumnTaps[2];
 };

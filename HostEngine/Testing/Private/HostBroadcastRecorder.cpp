@@ -89,6 +89,14 @@ void UHostBroadcastRecorder::OnBool(bool bValue)
 	Record(MoveTemp(Call));
 }
 
+void UHostBroadcastRecorder::OnFloat(float Value)
+{
+	FHostRecordedCall Call;
+	Call.Handler = TEXT("OnFloat");
+	Call.Numbers.Add(Value);
+	Record(MoveTemp(Call));
+}
+
 void UHostBroadcastRecorder::OnFloatActor(float Value, AActor* Actor)
 {
 	FHostRecordedCall Call;

@@ -80,7 +80,7 @@ namespace UE4CodeGen_Private
 		UClass* Class = System.NewReflectionObject<UClass>(UClass::StaticClass(), Package, FName(Params.Name));
 		OutClass = Class;
 		Class->SetSuperStruct(Super);
-		Class->ClassFlags = (EClassFlags)Params.ClassFlags | CLASS_Native | (Super ? (Super->ClassFlags & CLASS_Inherit) : CLASS_None);
+		Class->ClassFlags = (EClassFlags)Params.ClassFlags | CLASS_Native | (Super ? (Super->ClassFlags & CLASS_ScriptInherit) : CLASS_None);
 		Class->ClassConfigName = Params.ConfigName ? FName(Params.ConfigName) : (Super ? Super->ClassConfigName : FName(TEXT("Engine")));
 		Class->ClassWithin = Super ? Super->ClassWithin : UObject::StaticClass();
 		Class->ClassConstructor = Params.Constructor;

@@ -196,6 +196,8 @@ ENUM_CLASS_FLAGS(EClassFlags)
 
 // Flags a subclass takes over from its super class.
 #define CLASS_Inherit ((EClassFlags)(CLASS_Transient | CLASS_DefaultConfig | CLASS_Config | CLASS_PerObjectConfig | CLASS_ConfigDoNotCheckDefaults | CLASS_NotPlaceable | CLASS_Const | CLASS_HasInstancedReference | CLASS_Deprecated | CLASS_DefaultToInstanced | CLASS_GlobalUserConfig | CLASS_ProjectUserConfig))
+// What the engine's header tool also hands a declared class from its super class (NotEditInlineNew is not applied).
+#define CLASS_ScriptInherit ((EClassFlags)(CLASS_Inherit | CLASS_EditInlineNew | CLASS_CollapseCategories))
 
 enum EClassCastFlags : uint64
 {

@@ -271,10 +271,11 @@ void USceneComponent::UpdateComponentToWorld()
 	ComponentToWorld = GetRelativeTransform() * GetParentTransform();
 	HostCollision::NoteShapeChanged();
 	OnUpdateTransform();
-	const TArray<USceneComponent*> Children = AttachChildren;
-	for (USceneComponent* Child : Children)
+	// By index rather than over a copy, so that a moving hierarchy allocates nothing; a child that detaches while it
+	// updates shortens the list under the loop, which then stays within it.
+	for (int32 Index = 0; Index < AttachChildren.Num(); ++Index)
 	{
-		if (Child != nullptr)
+		if (USceneComponent* Child = AttachChildren[Index])
 		{
 			Child->UpdateComponentToWorld();
 		}

@@ -213,9 +213,10 @@ void APlayerController::TickPlayerInput(const float DeltaSeconds, const bool bGa
 
 void APlayerController::ProcessPlayerInput(const float DeltaTime, const bool bGamePaused)
 {
-	TArray<UInputComponent*> InputStack;
-	BuildInputStack(InputStack);
-	PlayerInput->ProcessInputStack(InputStack, DeltaTime, bGamePaused);
+	// Kept between frames, so that the stack allocates nothing once it has grown.
+	InputStackScratch.Reset();
+	BuildInputStack(InputStackScratch);
+	PlayerInput->ProcessInputStack(InputStackScratch, DeltaTime, bGamePaused);
 }
 
 void APlayerController::BuildInputStack(TArray<UInputComponent*>& InputStack)
@@ -226,11 +227,10 @@ void APlayerController::BuildInputStack(TArray<UInputComponent*>& InputStack)
 		{
 			InputStack.Add(ControlledPawn->InputComponent);
 		}
-		TArray<UInputComponent*> PawnInputs;
-		ControlledPawn->GetComponents<UInputComponent>(PawnInputs);
-		for (UInputComponent* PawnInput : PawnInputs)
+		for (UActorComponent* Component : ControlledPawn->GetComponents())
 		{
-			if (PawnInput != ControlledPawn->InputComponent)
+			UInputComponent* PawnInput = Cast<UInputComponent>(Component);
+			if (PawnInput != nullptr && PawnInput != ControlledPawn->InputComponent)
 			{
 				InputStack.Add(PawnInput);
 			}

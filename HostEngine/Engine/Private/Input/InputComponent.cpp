@@ -10,6 +10,19 @@ void FInputActionUnifiedDelegate::Execute(const FKey Key) const
 	FuncDelegateWithKey.ExecuteIfBound(Key);
 }
 
+void FInputActionUnifiedDelegate::FBound::Execute(const FKey Key) const
+{
+	if (Func.IsValid() && Func->IsSafeToExecute())
+	{
+		Func->Execute();
+		return;
+	}
+	if (FuncWithKey.IsValid())
+	{
+		FuncWithKey->ExecuteIfSafe(Key);
+	}
+}
+
 UInputComponent::UInputComponent(const FObjectInitializer& ObjectInitializer) : Super(ObjectInitializer)
 {
 }

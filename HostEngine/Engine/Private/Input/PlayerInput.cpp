@@ -4,20 +4,6 @@
 #include "Components/InputComponent.h"
 #include "GameFramework/PlayerController.h"
 
-struct UPlayerInput::FKeyDispatch
-{
-	uint32 EventIndex = 0;
-	FInputChord Chord;
-	EInputEvent Event = IE_Pressed;
-	FInputActionUnifiedDelegate Delegate;
-};
-
-struct UPlayerInput::FAxisDispatch
-{
-	float Value = 0.f;
-	FInputAxisUnifiedDelegate Delegate;
-};
-
 namespace
 {
 int32 CountModifiers(const FInputChord& Chord)
@@ -107,8 +93,8 @@ void UPlayerInput::ProcessInputStack(const TArray<UInputComponent*>& InputCompon
 {
 	(void)DeltaTime;
 	BeginFrame();
-	TArray<FKeyDispatch> KeyDispatches;
-	TArray<FAxisDispatch> AxisDispatches;
+	KeyDispatches.Reset();
+	AxisDispatches.Reset();
 	for (int32 StackIndex = InputComponentStack.Num() - 1; StackIndex >= 0; --StackIndex)
 	{
 		UInputComponent* Component = InputComponentStack[StackIndex];
@@ -116,30 +102,30 @@ void UPlayerInput::ProcessInputStack(const TArray<UInputComponent*>& InputCompon
 		{
 			continue;
 		}
-		CollectComponent(*Component, bGamePaused, KeyDispatches, AxisDispatches);
+		CollectComponent(*Component, bGamePaused);
 		if (Component->bBlockInput)
 		{
 			break;
 		}
 	}
-	// Handlers may change bindings or destroy their objects: they run from copies, key events in the order they
-	// happened, then the axis values.
+	// Handlers may change bindings or destroy their objects: they run from the bindings as they stood, key events
+	// in the order they happened, then the axis values. A handler that feeds input again only adds to the next frame.
 	Algo::StableSort(KeyDispatches, [](const FKeyDispatch& A, const FKeyDispatch& B) { return A.EventIndex < B.EventIndex; });
-	for (const FKeyDispatch& Dispatch : KeyDispatches)
+	for (int32 Index = 0; Index < KeyDispatches.Num(); ++Index)
 	{
-		Dispatch.Delegate.Execute(Dispatch.Chord.Key);
+		KeyDispatches[Index].Delegate.Execute(KeyDispatches[Index].Chord.Key);
 	}
-	for (const FAxisDispatch& Dispatch : AxisDispatches)
+	for (int32 Index = 0; Index < AxisDispatches.Num(); ++Index)
 	{
-		Dispatch.Delegate.Execute(Dispatch.Value);
+		AxisDispatches[Index].Delegate->ExecuteIfSafe(AxisDispatches[Index].Value);
 	}
 }
 
-void UPlayerInput::CollectComponent(UInputComponent& Component, const bool bGamePaused, TArray<FKeyDispatch>& KeyDispatches, TArray<FAxisDispatch>& AxisDispatches)
+void UPlayerInput::CollectComponent(UInputComponent& Component, const bool bGamePaused)
 {
 	// Every matching binding of one component runs; the keys it consumes are hidden from the components below.
-	TArray<FKey> KeysToConsume;
-	TArray<FKeyDispatch> Found;
+	KeysToConsume.Reset();
+	ComponentKeyDispatches.Reset();
 	for (const FInputKeyBinding& Binding : Component.KeyBindings)
 	{
 		const FKey& Key = Binding.Chord.Key;
@@ -151,7 +137,7 @@ void UPlayerInput::CollectComponent(UInputComponent& Component, const bool bGame
 		const TArray<uint32>& Events = State->EventCounts[Binding.KeyEvent.GetValue()];
 		for (const uint32 EventIndex : Events)
 		{
-			Found.Add(FKeyDispatch{EventIndex, Binding.Chord, Binding.KeyEvent.GetValue(), Binding.KeyDelegate});
+			ComponentKeyDispatches.Add(FKeyDispatch{EventIndex, Binding.Chord, Binding.KeyEvent.GetValue(), Binding.KeyDelegate.GetBound()});
 		}
 		if (Events.Num() > 0 && Binding.bConsumeInput)
 		{
@@ -159,11 +145,11 @@ void UPlayerInput::CollectComponent(UInputComponent& Component, const bool bGame
 		}
 	}
 	// A chord with modifiers takes the event from the plainer chords of the same key.
-	for (const FKeyDispatch& Dispatch : Found)
+	for (const FKeyDispatch& Dispatch : ComponentKeyDispatches)
 	{
-		const bool bBlocked = Found.ContainsByPredicate([&Dispatch](const FKeyDispatch& Other)
+		const bool bBlocked = ComponentKeyDispatches.ContainsByPredicate([&Dispatch](const FKeyDispatch& Other)
 			{ return Other.EventIndex == Dispatch.EventIndex && Other.Event == Dispatch.Event && IsMoreRestrictive(Other.Chord, Dispatch.Chord); });
-		if (!bBlocked && Dispatch.Delegate.IsBound())
+		if (!bBlocked && (Dispatch.Delegate.Func.IsValid() || Dispatch.Delegate.FuncWithKey.IsValid()))
 		{
 			KeyDispatches.Add(Dispatch);
 		}
@@ -181,7 +167,7 @@ void UPlayerInput::CollectComponent(UInputComponent& Component, const bool bGame
 		}
 		if (Binding.AxisDelegate.IsBound())
 		{
-			AxisDispatches.Add(FAxisDispatch{Binding.AxisValue, Binding.AxisDelegate});
+			AxisDispatches.Add(FAxisDispatch{Binding.AxisValue, Binding.AxisDelegate.GetBound()});
 		}
 	}
 	for (const FKey& Key : KeysToConsume)

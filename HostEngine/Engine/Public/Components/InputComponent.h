@@ -57,6 +57,17 @@ struct ENGINE_API FInputActionUnifiedDelegate
 	}
 	void Execute(const FKey Key) const;
 
+	// Host only: the binding as it stands, sharing it instead of copying it, so that the player input can run it
+	// later, whatever the handlers rebind meanwhile, without allocating.
+	struct FBound
+	{
+		TSharedPtr<IBaseDelegateInstance<void()>> Func;
+		TSharedPtr<IBaseDelegateInstance<void(FKey)>> FuncWithKey;
+
+		void Execute(const FKey Key) const;
+	};
+	FBound GetBound() const { return FBound{FuncDelegate.GetSharedInstance(), FuncDelegateWithKey.GetSharedInstance()}; }
+
 private:
 	FInputActionHandlerSignature FuncDelegate;
 	FInputActionHandlerWithKeySignature FuncDelegateWithKey;
@@ -76,6 +87,9 @@ struct ENGINE_API FInputAxisUnifiedDelegate
 	bool IsBoundToObject(const void* Object) const { return FuncDelegate.IsBoundToObject(Object); }
 	void Unbind() { FuncDelegate.Unbind(); }
 	void Execute(const float AxisValue) const { FuncDelegate.ExecuteIfBound(AxisValue); }
+
+	// Host only: the binding as it stands, shared, as FInputActionUnifiedDelegate::GetBound gives it.
+	TSharedPtr<IBaseDelegateInstance<void(float)>> GetBound() const { return FuncDelegate.GetSharedInstance(); }
 
 private:
 	FInputAxisHandlerSignature FuncDelegate;

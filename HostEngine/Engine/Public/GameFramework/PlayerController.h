@@ -82,4 +82,5 @@ private:
 	bool bIsLocalPlayerController = false;
 
 	TArray<TWeakObjectPtr<UInputComponent>> CurrentInputStack;
+	TArray<UInputComponent*> InputStackScratch;
 };

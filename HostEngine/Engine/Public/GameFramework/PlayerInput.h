@@ -1,13 +1,12 @@
 #pragma once
 
 #include "CoreMinimal.h"
+#include "Components/InputComponent.h"
 #include "InputCoreTypes.h"
 #include "UObject/Object.h"
 #include "PlayerInput.generated.h"
 
 class APlayerController;
-class UInputComponent;
-struct FInputChord;
 
 // The state of one key as a player controller's input sees it.
 struct FKeyState
@@ -64,13 +63,30 @@ public:
 	APlayerController* GetOuterAPlayerController() const;
 
 private:
-	struct FKeyDispatch;
-	struct FAxisDispatch;
+	// A key event of this frame for one binding, and an axis value for one binding, run after the stack is read.
+	struct FKeyDispatch
+	{
+		uint32 EventIndex = 0;
+		FInputChord Chord;
+		EInputEvent Event = IE_Pressed;
+		FInputActionUnifiedDelegate::FBound Delegate;
+	};
+	struct FAxisDispatch
+	{
+		float Value = 0.f;
+		TSharedPtr<IBaseDelegateInstance<void(float)>> Delegate;
+	};
 
 	void BeginFrame();
 	bool AreChordModifiersHeld(const FInputChord& Chord) const;
-	void CollectComponent(UInputComponent& Component, const bool bGamePaused, TArray<FKeyDispatch>& KeyDispatches, TArray<FAxisDispatch>& AxisDispatches);
+	void CollectComponent(UInputComponent& Component, const bool bGamePaused);
 
 	TMap<FKey, FKeyState> KeyStateMap;
 	uint32 EventCount = 0;
+
+	// Per-frame working lists, kept so that a frame allocates nothing once they have grown.
+	TArray<FKeyDispatch> KeyDispatches;
+	TArray<FAxisDispatch> AxisDispatches;
+	TArray<FKeyDispatch> ComponentKeyDispatches;
+	TArray<FKey> KeysToConsume;
 };

@@ -63,6 +63,9 @@ public:
 	void OnBool(bool bValue);
 
 	UFUNCTION()
+	void OnFloat(float Value);
+
+	UFUNCTION()
 	void OnFloatActor(float Value, AActor* Actor);
 
 	UFUNCTION()

@@ -17,11 +17,16 @@ UReflectionTestOwner::UReflectionTestOwner(const FObjectInitializer& ObjectIniti
 	: Super(ObjectInitializer)
 {
 	Component = ObjectInitializer.CreateDefaultSubobject<UReflectionTestObject>(this, TEXT("Component"));
-	OptionalComponent = CreateDefaultSubobject<UReflectionTestObject>(TEXT("OptionalComponent"));
+	OptionalComponent = CreateOptionalDefaultSubobject<UReflectionTestObject>(TEXT("OptionalComponent"));
 }
 
 UReflectionTestDerivedOwner::UReflectionTestDerivedOwner(const FObjectInitializer& ObjectInitializer)
 	: Super(ObjectInitializer.SetDefaultSubobjectClass<UReflectionTestSubObject>(TEXT("Component")))
+{
+}
+
+UReflectionTestSparseOwner::UReflectionTestSparseOwner(const FObjectInitializer& ObjectInitializer)
+	: Super(ObjectInitializer.DoNotCreateDefaultSubobject(TEXT("Component")).DoNotCreateDefaultSubobject(TEXT("OptionalComponent")))
 {
 }
 

@@ -212,6 +212,16 @@ public:
 	UReflectionTestDerivedOwner(const FObjectInitializer& ObjectInitializer);
 };
 
+// Asks to leave out both of the base class's components; only the optional one can be left out.
+UCLASS()
+class HOSTENGINETESTTYPES_API UReflectionTestSparseOwner : public UReflectionTestOwner
+{
+	GENERATED_BODY()
+
+public:
+	UReflectionTestSparseOwner(const FObjectInitializer& ObjectInitializer);
+};
+
 UCLASS()
 class HOSTENGINETESTTYPES_API UReflectionTestSubObject : public UReflectionTestObject
 {

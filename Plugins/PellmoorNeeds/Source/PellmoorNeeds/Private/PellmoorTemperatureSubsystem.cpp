@@ -10,6 +10,9 @@ namespace
 {
 	constexpr float HoursPerDay = 24.f;
 
+	/** The clock starts here when the settings' start hour is not a number. */
+	constexpr float DefaultStartHour = 10.f;
+
 	/** Hours of the clock per second of world time and minute of day length: 24 hours over 60 seconds. */
 	constexpr float HoursPerSecondPerDayMinute = 0.4f;
 
@@ -80,7 +83,7 @@ void UPellmoorTemperatureSubsystem::Initialize(FSubsystemCollectionBase& Collect
 	bDayNightCycleEnabled = Settings->bUseDayNightCycle;
 	DayLengthMinutes = FMath::Max(FiniteOr(Settings->DayLengthMinutes, DayLengthMinutes), 0.f);
 	NightTemperatureDrop = FMath::Max(FiniteOr(Settings->NightTemperatureDrop, NightTemperatureDrop), 0.f);
-	AnchorHour = WrapHour(FMath::Max(FiniteOr(Settings->StartTimeOfDay, AnchorHour), 0.f));
+	AnchorHour = GetStartTimeOfDay();
 	AnchorWorldSeconds = 0.f;
 	if (!Settings->DayNightCurve.IsNull())
 	{
@@ -225,4 +228,9 @@ void UPellmoorTemperatureSubsystem::RegisterVolume(APellmoorTemperatureVolume* V
 void UPellmoorTemperatureSubsystem::UnregisterVolume(APellmoorTemperatureVolume* Volume)
 {
 	RemoveWithStale(Volumes, Volume);
+}
+
+float UPellmoorTemperatureSubsystem::GetStartTimeOfDay()
+{
+	return WrapHour(FMath::Max(FiniteOr(UPellmoorNeedsSettings::Get()->StartTimeOfDay, DefaultStartHour), 0.f));
 }

@@ -298,7 +298,14 @@ private:
 	int32 FindActiveStaminaIndex() const;
 
 	/** The sums of the thresholds of the active needs, walked again only when a flag or the list changed. */
-	const FPellmoorNeedsThresholdSums& WalkThresholds();
+	const FPellmoorNeedsThresholdSums& WalkThresholds()
+	{
+		const FPellmoorNeedsThresholdKey Key{NeedsRevision, FlagsRevision, NeedList.Num(), RuntimeStates.Num()};
+		return ThresholdSums.Key == Key ? ThresholdSums : RewalkThresholds(Key);
+	}
+
+	/** Walks the thresholds again, for the state Key describes. */
+	const FPellmoorNeedsThresholdSums& RewalkThresholds(const FPellmoorNeedsThresholdKey& Key);
 
 	/** After the list or the features changed: switches, the health-at-minimum death test and the list revision. */
 	void RefreshNeedList();
@@ -383,6 +390,13 @@ private:
 	/** Raised on every change of the active effects; the HUD rebuilds its effect row when it differs. */
 	int32 EffectsRevision = 0;
 
+	/**
+	 * Where the own, custom and project effect definitions were at the last step, and a revision raised whenever that
+	 * changed. Only code outside the step changes them, so each step looks once.
+	 */
+	FPellmoorNeedsEffectDefinitions EffectDefinitions;
+	int32 EffectDefinitionsRevision = 0;
+
 	/** The modifiers of the running effects resolved to their needs, in effect and modifier order, and their key. */
 	FPellmoorNeedsEffectKey ModifierPlanKey;
 	TArray<FPellmoorNeedsModifierTarget> ModifierPlan;
@@ -420,8 +434,15 @@ private:
 	/** Factor multiplied by the movement-speed factor of every running effect that has a definition. */
 	float ApplyEffectSpeedFactors(float Factor) const;
 
-	/** What the running effects and their definitions are now, for the caches derived from them. */
-	FPellmoorNeedsEffectKey MakeEffectKey() const;
+	/** Raises EffectDefinitionsRevision when the arrays the effect definitions are found in moved or changed length. */
+	void NoteEffectDefinitions();
+
+	/** What the running effects and their definitions are now, for the caches derived from them; asked several times a
+	 *  step, so built where it is compared. */
+	FPellmoorNeedsEffectKey MakeEffectKey() const
+	{
+		return {EffectsRevision, ActiveEffects.Num(), NeedsRevision, NeedList.Num(), EffectDefinitionsRevision, ActiveFeatures.bStatusEffects};
+	}
 
 	/** Resolves the running effects' modifiers into ModifierPlan. */
 	void PlanEffectModifiers();
@@ -561,8 +582,9 @@ private:
 	/**
 	 * Whether the owner sprints now, by the request, the detection mode and the ground speed. On the server, a pawn a
 	 * remote player drives also counts as sprinting in Manual detection when it moves clearly faster than walking.
+	 * StaminaIndex is the active stamina need, INDEX_NONE when there is none (then nobody sprints).
 	 */
-	bool ComputeSprinting() const;
+	bool ComputeSprinting(int32 StaminaIndex) const;
 
 	/** While the owner sprints, the stamina need at StaminaIndex drains by SprintStaminaPerSecond. */
 	void AddSprintDrain(int32 StaminaIndex);
@@ -698,6 +720,26 @@ private:
 	// Sleep
 
 public:
+	/**
+	 * Trades hours for rest on the authority: heals, fills stamina, spends hunger and thirst, ends the exhausted effect,
+	 * moves the world's hour and tells the sleeper's own machine. Hours are capped at a week; hours that are not a
+	 * positive number refuse with an empty reason, a refusal by CanSleep or a death during the sleep with its reason.
+	 */
+	UFUNCTION(BlueprintCallable, Category = "Pellmoor Needs|Sleep")
+	bool Sleep(float Hours, FText& FailReason);
+
+	/** Whether sleep is possible by the state this machine holds; otherwise Reason tells the player why not. */
+	UFUNCTION(BlueprintCallable, BlueprintPure, Category = "Pellmoor Needs|Sleep")
+	bool CanSleep(FText& Reason) const;
+
+	/** The hours a sleep of that length lasts: at most a week; 0 when it is not a positive finite number. */
+	static float GetSleepableHours(float Hours);
+
+	/** Completed sleeps as this machine saw them; the HUD shows its sleep overlay when the count changes. */
+	int32 GetSleepCount() const { return SleepCount; }
+
+	float GetLastSleepHours() const { return LastSleepHours; }
+
 	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Pellmoor Needs|Sleep")
 	float SleepHealthPerHour = 8.f;
 
@@ -716,8 +758,21 @@ public:
 	FPellmoorNeedsSleptSignature OnSlept;
 
 private:
+	/** The owning player's machine counts the sleep too and moves its own clock; the needs arrive by replication. */
+	UFUNCTION(Client, Reliable)
+	void ClientSlept(float Hours);
+
 	float LastSleepHours = 0.f;
 	int32 SleepCount = 0;
+
+	/** Heals, fills stamina, spends hunger and thirst and ends the exhausted effect; false when the sleeper died meanwhile. */
+	bool RestFor(float Hours);
+
+	/** Moves this world's clock, counts the sleep on this machine and raises OnSlept. */
+	void RecordSleep(float Hours);
+
+	/** A player controller on another machine owns the component, through its pawn or as its owner. */
+	bool HasRemoteOwningPlayer() const;
 
 	// Events: the queue that every state change goes through
 

@@ -145,4 +145,8 @@ private:
 	float AnchorWorldSeconds = 0.f;
 
 	bool bDayNightCycleEnabled = false;
+
+public:
+	/** The hour a new world's clock starts at: the settings' start hour, at least 0, wrapped into 0 up to 24. */
+	static float GetStartTimeOfDay();
 };
