@@ -29,6 +29,19 @@ UPellmoorNeedsComponent* UPellmoorNeedsWidgetBase::GetNeedsComponent() const
 	return NeedsComponent.Get();
 }
 
+void UPellmoorNeedsWidgetBase::NativeTick(const FGeometry& MyGeometry, float InDeltaTime)
+{
+	Super::NativeTick(MyGeometry, InDeltaTime);
+	if (GetNeedsComponent())
+	{
+		return;
+	}
+	if (UPellmoorNeedsComponent* const Found = FindNeedsComponent())
+	{
+		SetNeedsComponent(Found);
+	}
+}
+
 FPellmoorNeedsTheme UPellmoorNeedsWidgetBase::GetTheme() const
 {
 	return GetThemeRef();

@@ -41,6 +41,9 @@ public:
 	UFUNCTION(BlueprintCallable, BlueprintPure, Category = "Pellmoor Needs|HUD")
 	UPellmoorNeedsComponent* GetNeedsComponent() const;
 
+	/** Binds the owning player's needs component, through SetNeedsComponent, while none is bound. */
+	virtual void NativeTick(const FGeometry& MyGeometry, float InDeltaTime) override;
+
 	/** A copy of the active theme. */
 	UFUNCTION(BlueprintCallable, BlueprintPure, Category = "Pellmoor Needs|HUD")
 	FPellmoorNeedsTheme GetTheme() const;
