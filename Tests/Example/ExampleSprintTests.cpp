@@ -110,3 +110,31 @@ TEST_F(FExampleCharacterTest, DeathWhileSprintingStopsAndRevivalWalksAgain)
 	StepFor(0.5f);
 	EXPECT_FALSE(Character->IsSprintActive());
 }
+
+TEST_F(FExampleCharacterTest, MovingMeansAboveTenUnitsASecondOrPendingInput)
+{
+	const struct
+	{
+		float Speed;
+		float Input;
+		bool bSprints;
+	} Cases[] = {
+		{0.f, 0.f, false},
+		{9.9f, 0.f, false},
+		{10.1f, 0.f, true},
+		{0.f, 0.0001f, false},
+		{0.f, 0.0002f, true},
+	};
+	// The movement component ticks before the character and would brake the speed and take the input first.
+	Movement->SetComponentTickEnabled(false);
+	Press(EKeys::LeftShift);
+	for (const auto& Case : Cases)
+	{
+		Movement->Velocity = FVector(0.f, Case.Speed, 0.f);
+		Movement->UpdateComponentVelocity();
+		Character->AddMovementInput(FVector(1.f, 0.f, 0.f), Case.Input);
+		Step();
+		EXPECT_EQ(Character->IsSprintActive(), Case.bSprints) << Case.Speed << " " << Case.Input;
+		Character->ConsumeMovementInputVector();
+	}
+}

@@ -298,7 +298,14 @@ private:
 	int32 FindActiveStaminaIndex() const;
 
 	/** The sums of the thresholds of the active needs, walked again only when a flag or the list changed. */
-	const FPellmoorNeedsThresholdSums& WalkThresholds();
+	const FPellmoorNeedsThresholdSums& WalkThresholds()
+	{
+		const FPellmoorNeedsThresholdKey Key{NeedsRevision, FlagsRevision, NeedList.Num(), RuntimeStates.Num()};
+		return ThresholdSums.Key == Key ? ThresholdSums : RewalkThresholds(Key);
+	}
+
+	/** Walks the thresholds again, for the state Key describes. */
+	const FPellmoorNeedsThresholdSums& RewalkThresholds(const FPellmoorNeedsThresholdKey& Key);
 
 	/** After the list or the features changed: switches, the health-at-minimum death test and the list revision. */
 	void RefreshNeedList();
@@ -383,6 +390,13 @@ private:
 	/** Raised on every change of the active effects; the HUD rebuilds its effect row when it differs. */
 	int32 EffectsRevision = 0;
 
+	/**
+	 * Where the own, custom and project effect definitions were at the last step, and a revision raised whenever that
+	 * changed. Only code outside the step changes them, so each step looks once.
+	 */
+	FPellmoorNeedsEffectDefinitions EffectDefinitions;
+	int32 EffectDefinitionsRevision = 0;
+
 	/** The modifiers of the running effects resolved to their needs, in effect and modifier order, and their key. */
 	FPellmoorNeedsEffectKey ModifierPlanKey;
 	TArray<FPellmoorNeedsModifierTarget> ModifierPlan;
@@ -420,8 +434,15 @@ private:
 	/** Factor multiplied by the movement-speed factor of every running effect that has a definition. */
 	float ApplyEffectSpeedFactors(float Factor) const;
 
-	/** What the running effects and their definitions are now, for the caches derived from them. */
-	FPellmoorNeedsEffectKey MakeEffectKey() const;
+	/** Raises EffectDefinitionsRevision when the arrays the effect definitions are found in moved or changed length. */
+	void NoteEffectDefinitions();
+
+	/** What the running effects and their definitions are now, for the caches derived from them; asked several times a
+	 *  step, so built where it is compared. */
+	FPellmoorNeedsEffectKey MakeEffectKey() const
+	{
+		return {EffectsRevision, ActiveEffects.Num(), NeedsRevision, NeedList.Num(), EffectDefinitionsRevision, ActiveFeatures.bStatusEffects};
+	}
 
 	/** Resolves the running effects' modifiers into ModifierPlan. */
 	void PlanEffectModifiers();
@@ -561,8 +582,9 @@ private:
 	/**
 	 * Whether the owner sprints now, by the request, the detection mode and the ground speed. On the server, a pawn a
 	 * remote player drives also counts as sprinting in Manual detection when it moves clearly faster than walking.
+	 * StaminaIndex is the active stamina need, INDEX_NONE when there is none (then nobody sprints).
 	 */
-	bool ComputeSprinting() const;
+	bool ComputeSprinting(int32 StaminaIndex) const;
 
 	/** While the owner sprints, the stamina need at StaminaIndex drains by SprintStaminaPerSecond. */
 	void AddSprintDrain(int32 StaminaIndex);
