@@ -57,6 +57,9 @@ public:
 	UFUNCTION(BlueprintCallable, BlueprintPure, Category = "Pellmoor Needs|Simulation")
 	bool AreNeedsPaused() const;
 
+	/** The component's clock in seconds of game time; the expiry times of running effects are on it. */
+	float GetClock() const { return Clock; }
+
 private:
 	/** Serialised with the component; the runtime neither reads nor writes it. */
 	UPROPERTY()
@@ -371,6 +374,9 @@ public:
 	 * None or an unknown id. Points into the array it was found in, valid until that array changes.
 	 */
 	const FPellmoorNeedsStatusEffect* FindEffectDefinition(FName EffectId) const;
+
+	/** Changes whenever the running effects change; the HUD rebuilds its effect row when it differs from the one it saw. */
+	int32 GetEffectsRevision() const { return EffectsRevision; }
 
 	/** Own status-effect definitions, searched before the custom and the project's ones. */
 	UPROPERTY(EditAnywhere, BlueprintReadOnly, Category = "Pellmoor Needs|Needs")
