@@ -236,7 +236,7 @@ void UPellmoorNeedsBarWidget::AdvanceFill(float Percent, float DeltaSeconds)
 void UPellmoorNeedsBarWidget::NativeTick(const FGeometry& MyGeometry, float InDeltaTime)
 {
 	Super::NativeTick(MyGeometry, InDeltaTime);
-	UPellmoorNeedsComponent* const Component = GetNeedsComponent();
+	UPellmoorNeedsComponent* const Component = GetOrBindNeedsComponent();
 	if (!Component)
 	{
 		return;

@@ -154,7 +154,7 @@ bool UPellmoorNeedsWidget::IsNeedShown(const FPellmoorNeedsDefinition& Need) con
 void UPellmoorNeedsWidget::NativeTick(const FGeometry& MyGeometry, float InDeltaTime)
 {
 	Super::NativeTick(MyGeometry, InDeltaTime);
-	UPellmoorNeedsComponent* const Component = GetNeedsComponent();
+	UPellmoorNeedsComponent* const Component = GetOrBindNeedsComponent();
 	if (!Component)
 	{
 		return;

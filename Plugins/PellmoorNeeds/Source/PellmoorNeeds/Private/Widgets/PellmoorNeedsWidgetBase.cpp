@@ -32,14 +32,25 @@ UPellmoorNeedsComponent* UPellmoorNeedsWidgetBase::GetNeedsComponent() const
 void UPellmoorNeedsWidgetBase::NativeTick(const FGeometry& MyGeometry, float InDeltaTime)
 {
 	Super::NativeTick(MyGeometry, InDeltaTime);
-	if (GetNeedsComponent())
+	if (!bTickedOnce)
 	{
-		return;
+		bTickedOnce = true;
+		GetOrBindNeedsComponent();
 	}
-	if (UPellmoorNeedsComponent* const Found = FindNeedsComponent())
+}
+
+UPellmoorNeedsComponent* UPellmoorNeedsWidgetBase::GetOrBindNeedsComponent()
+{
+	if (UPellmoorNeedsComponent* const Bound = GetNeedsComponent())
+	{
+		return Bound;
+	}
+	UPellmoorNeedsComponent* const Found = FindNeedsComponent();
+	if (Found)
 	{
 		SetNeedsComponent(Found);
 	}
+	return Found;
 }
 
 FPellmoorNeedsTheme UPellmoorNeedsWidgetBase::GetTheme() const
