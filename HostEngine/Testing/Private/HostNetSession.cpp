@@ -142,6 +142,11 @@ void FHostNetSession::Step(float DeltaSeconds, int32 Frames)
 			Client->GetWorld()->Tick(LEVELTICK_All, DeltaSeconds);
 		}
 		FTickableGameObject::TickObjects(nullptr, LEVELTICK_All, false, DeltaSeconds);
+		Server->TickViewport(DeltaSeconds);
+		for (const TUniquePtr<FHostTestWorld>& Client : Clients)
+		{
+			Client->TickViewport(DeltaSeconds);
+		}
 	}
 }
 

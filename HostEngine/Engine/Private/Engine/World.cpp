@@ -5,6 +5,7 @@
 #include "Components/PrimitiveComponent.h"
 #include "Engine/Engine.h"
 #include "Engine/GameInstance.h"
+#include "Engine/GameViewportClient.h"
 #include "Engine/HostTickScheduler.h"
 #include "Engine/NetDriver.h"
 #include "Engine/Player.h"
@@ -320,6 +321,11 @@ bool UWorld::IsGameWorld() const
 bool UWorld::IsEditorWorld() const
 {
 	return WorldType == EWorldType::Editor || WorldType == EWorldType::EditorPreview || WorldType == EWorldType::PIE;
+}
+
+UGameViewportClient* UWorld::GetGameViewport() const
+{
+	return OwningGameInstance != nullptr ? OwningGameInstance->GetGameViewportClient() : nullptr;
 }
 
 void UWorld::SetGameInstance(UGameInstance* NewGI)

@@ -18,6 +18,7 @@ class APlayerController;
 class AGameModeBase;
 class AWorldSettings;
 class UGameInstance;
+class UGameViewportClient;
 class UNetDriver;
 class UPlayer;
 class UPrimitiveComponent;
@@ -153,6 +154,9 @@ public:
 		return Cast<T>(OwningGameInstance);
 	}
 	void SetGameInstance(UGameInstance* NewGI);
+
+	// The viewport of the game instance's screen; null without a game instance or local player.
+	UGameViewportClient* GetGameViewport() const;
 
 	AGameModeBase* GetAuthGameMode() const { return AuthorityGameMode; }
 	template <class T>

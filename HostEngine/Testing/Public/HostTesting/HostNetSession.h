@@ -75,8 +75,8 @@ public:
 		return Cast<T>(FindOnClient(ClientIndex, static_cast<const UObject*>(ServerObject)));
 	}
 
-	// Runs frames of DeltaSeconds each: the server world, then every client world in order, then the tickables
-	// that name no world.
+	// Runs frames of DeltaSeconds each: the server world, then every client world in order, the tickables that name
+	// no world, then the UI of each world that has a viewport.
 	void Step(float DeltaSeconds, int32 Frames = 1);
 	void StepFor(float Seconds, float DeltaSeconds);
 
