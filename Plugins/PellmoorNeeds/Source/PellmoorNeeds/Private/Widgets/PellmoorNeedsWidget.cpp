@@ -8,9 +8,12 @@
 #include "Components/VerticalBox.h"
 #include "Components/VerticalBoxSlot.h"
 #include "PellmoorNeedsComponent.h"
+#include "PellmoorNeedsRules.h"
 #include "Styling/CoreStyle.h"
 #include "Widgets/PellmoorNeedsBarWidget.h"
+#include "Widgets/PellmoorNeedsEffectRowWidget.h"
 #include "Widgets/PellmoorNeedsIcons.h"
+#include "Widgets/PellmoorNeedsVignette.h"
 
 #define LOCTEXT_NAMESPACE "PellmoorNeeds"
 
@@ -20,6 +23,12 @@ namespace PellmoorNeedsHud
 	/** Share of the overlay's time it stays opaque. */
 	constexpr float SleepOpaqueShare = 0.4f;
 	constexpr float BarSpacing = 9.0f;
+	/** The longest frame the vignette takes as it is. */
+	constexpr float MaxVignetteStep = 0.1f;
+	/** Health drops of this much or less between two frames (regeneration noise) never flash. */
+	constexpr float MinFlashDrop = 0.5f;
+	/** Degrees under the comfort band at which the cold vignette is full. */
+	constexpr float FullColdDegrees = 12.0f;
 
 	/** Sets Widget's visibility only when it differs, so an idle frame touches nothing. */
 	void SetVisibilityIfChanged(UWidget* Widget, ESlateVisibility Wanted)
@@ -55,6 +64,11 @@ void UPellmoorNeedsWidget::BuildDefaultLayout()
 	UOverlay* const Root = WidgetTree->ConstructWidget<UOverlay>(UOverlay::StaticClass(), TEXT("Root"));
 	WidgetTree->RootWidget = Root;
 
+	Vignette = WidgetTree->ConstructWidget<UPellmoorNeedsVignette>(UPellmoorNeedsVignette::StaticClass(), TEXT("Vignette"));
+	UOverlaySlot* const VignetteSlot = Root->AddChildToOverlay(Vignette);
+	VignetteSlot->SetHorizontalAlignment(HAlign_Fill);
+	VignetteSlot->SetVerticalAlignment(VAlign_Fill);
+
 	UBorder* const Overlay = WidgetTree->ConstructWidget<UBorder>(UBorder::StaticClass(), TEXT("SleepOverlay"));
 	Overlay->SetBrushColor(FLinearColor(0.0f, 0.0f, 0.0f, 1.0f));
 	Overlay->SetHorizontalAlignment(HAlign_Center);
@@ -77,6 +91,13 @@ void UPellmoorNeedsWidget::BuildDefaultLayout()
 	CornerSlot->SetVerticalAlignment(VAlign_Bottom);
 	CornerSlot->SetPadding(ScreenMargin);
 
+	StatusEffectRow = WidgetTree->ConstructWidget<UPellmoorNeedsEffectRowWidget>(UPellmoorNeedsEffectRowWidget::StaticClass(), TEXT("StatusEffectRow"));
+	if (UVerticalBoxSlot* const RowSlot = Corner->AddChildToVerticalBox(StatusEffectRow))
+	{
+		RowSlot->SetHorizontalAlignment(HAlign_Left);
+		RowSlot->SetPadding(FMargin(2.0f, 0.0f, 0.0f, 10.0f));
+	}
+
 	UBorder* const Panel = WidgetTree->ConstructWidget<UBorder>(UBorder::StaticClass(), TEXT("NeedPanel"));
 	Panel->SetPadding(FMargin(14.0f, 12.0f, 14.0f, 12.0f));
 	NeedPanel = Panel;
@@ -86,6 +107,11 @@ void UPellmoorNeedsWidget::BuildDefaultLayout()
 	NeedBarList = List;
 	Panel->SetContent(List);
 
+	// Parts built after SetTheme take the HUD's own theme too.
+	if (bOverrideTheme)
+	{
+		SetTheme(Theme);
+	}
 	bLayoutBuilt = true;
 	ApplyPanelStyle();
 }
@@ -122,6 +148,14 @@ void UPellmoorNeedsWidget::SetTheme(const FPellmoorNeedsTheme& NewTheme)
 			Bar->SetTheme(NewTheme);
 		}
 	}
+	if (StatusEffectRow)
+	{
+		StatusEffectRow->SetTheme(NewTheme);
+	}
+	if (Vignette)
+	{
+		Vignette->SetTheme(NewTheme);
+	}
 	ApplyPanelStyle();
 }
 
@@ -130,10 +164,15 @@ void UPellmoorNeedsWidget::SetNeedsComponent(UPellmoorNeedsComponent* Component)
 	if (Component != GetNeedsComponent())
 	{
 		LastNeedsRevision = -1;
+		LastHealthValue = -1.0f;
 		// A sleep before this HUD knew the component is not replayed.
 		LastSleepCount = Component ? Component->GetSleepCount() : 0;
 	}
 	Super::SetNeedsComponent(Component);
+	if (StatusEffectRow)
+	{
+		StatusEffectRow->SetNeedsComponent(Component);
+	}
 }
 
 void UPellmoorNeedsWidget::NativeConstruct()
@@ -144,6 +183,11 @@ void UPellmoorNeedsWidget::NativeConstruct()
 		SetVisibility(ESlateVisibility::SelfHitTestInvisible);
 	}
 	LastNeedsRevision = -1;
+	LastHealthValue = -1.0f;
+	if (StatusEffectRow && GetNeedsComponent())
+	{
+		StatusEffectRow->SetNeedsComponent(GetNeedsComponent());
+	}
 }
 
 bool UPellmoorNeedsWidget::IsNeedShown(const FPellmoorNeedsDefinition& Need) const
@@ -169,8 +213,73 @@ void UPellmoorNeedsWidget::NativeTick(const FGeometry& MyGeometry, float InDelta
 	{
 		bAnyShown = bAnyShown || IsNeedShown(Need);
 	}
+	const FPellmoorNeedsFeatures& Features = Component->GetFeatures();
+	PellmoorNeedsHud::SetVisibilityIfChanged(StatusEffectRow, Features.bStatusEffects ? ESlateVisibility::SelfHitTestInvisible : ESlateVisibility::Collapsed);
 	PellmoorNeedsHud::SetVisibilityIfChanged(NeedPanel, bAnyShown ? ESlateVisibility::SelfHitTestInvisible : ESlateVisibility::Collapsed);
+	PellmoorNeedsHud::SetVisibilityIfChanged(Vignette, Features.bScreenEffects ? ESlateVisibility::HitTestInvisible : ESlateVisibility::Collapsed);
+	if (Features.bScreenEffects)
+	{
+		const float Step = FMath::IsFinite(InDeltaTime) ? FMath::Clamp(InDeltaTime, 0.0f, PellmoorNeedsHud::MaxVignetteStep) : 0.0f;
+		UpdateVignette(*Component, Step);
+	}
 	UpdateSleep(*Component, InDeltaTime);
+}
+
+void UPellmoorNeedsWidget::UpdateHealthVignette(const UPellmoorNeedsComponent& Component)
+{
+	const FPellmoorNeedsDefinition* Health = nullptr;
+	for (const FPellmoorNeedsDefinition& Need : Component.GetNeeds())
+	{
+		if (!Component.HealthNeed.IsNone() && Need.Name == Component.HealthNeed)
+		{
+			Health = &Need;
+			break;
+		}
+	}
+	// A switched-off health need shows nothing, as a missing one.
+	if (!Health || Health->bSwitchedOff || !bDamageVignette)
+	{
+		Vignette->SetLowHealthAmount(0.0f);
+		return;
+	}
+	const float Range = static_cast<float>(PellmoorNeedsRules::RangeWidth(Health->MinValue, Health->MaxValue));
+	if (LastHealthValue >= 0.0f && Health->Value < LastHealthValue - PellmoorNeedsHud::MinFlashDrop)
+	{
+		Vignette->Flash(FMath::Clamp(2.5f * (LastHealthValue - Health->Value) / Range, 0.25f, 1.0f));
+	}
+	LastHealthValue = Health->Value;
+	const float Percent = PellmoorNeedsRules::FillFraction(*Health);
+	const float Threshold = FMath::Max(LowHealthPercent, 0.0001f);
+	const float LowHealth = Component.IsDead() ? 1.0f : (Percent < LowHealthPercent ? FMath::Clamp((1.0f - Percent / Threshold) * 0.65f + 0.35f, 0.0f, 1.0f) : 0.0f);
+	Vignette->SetLowHealthAmount(LowHealth);
+}
+
+void UPellmoorNeedsWidget::UpdateVignette(const UPellmoorNeedsComponent& Component, float DeltaSeconds)
+{
+	if (!Vignette)
+	{
+		return;
+	}
+	UpdateHealthVignette(Component);
+	float Cold = 0.0f;
+	if (bColdVignette && !Component.IsDead())
+	{
+		for (const FPellmoorNeedsDefinition& Need : Component.GetNeeds())
+		{
+			if (Need.Type == EPellmoorNeedsType::Temperature && !Need.bSwitchedOff && Need.Value < Need.ComfortMin)
+			{
+				Cold = FMath::Max(Cold, FMath::Clamp((Need.ComfortMin - Need.Value) * (1.0f / PellmoorNeedsHud::FullColdDegrees), 0.3f, 1.0f));
+			}
+		}
+	}
+	Vignette->SetColdAmount(Cold);
+	if (Component.IsDead() != bWasDead)
+	{
+		// A fresh sample next frame: neither the death nor the revival jump flashes.
+		bWasDead = Component.IsDead();
+		LastHealthValue = -1.0f;
+	}
+	Vignette->Advance(DeltaSeconds);
 }
 
 void UPellmoorNeedsWidget::UpdateSleep(const UPellmoorNeedsComponent& Component, float DeltaSeconds)

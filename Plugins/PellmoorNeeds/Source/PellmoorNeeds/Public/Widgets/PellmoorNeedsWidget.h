@@ -10,13 +10,16 @@ class UBorder;
 class UPanelWidget;
 class UPellmoorNeedsBarWidget;
 class UPellmoorNeedsComponent;
+class UPellmoorNeedsEffectRowWidget;
+class UPellmoorNeedsVignette;
 class UTextBlock;
 class UWidget;
 
 /**
- * The needs HUD the component puts on its local player's screen by default: in the bottom-left corner a rounded panel
- * of need bars, and a black sleep overlay over the whole screen. Polls its component every frame: rebuilds the bars
- * when the need list changes, shows the panel by the visible needs and runs the overlay when the component slept.
+ * The needs HUD the component puts on its local player's screen by default: in the bottom-left corner a row of
+ * status-effect icons above a rounded panel of need bars; behind them a full-screen vignette for damage, low health
+ * and cold, and a black sleep overlay. Polls its component every frame: rebuilds the bars when the need list changes,
+ * shows the row, panel and vignette by the feature switches, feeds the vignette and runs the overlay after a sleep.
  */
 UCLASS()
 class PELLMOORNEEDS_API UPellmoorNeedsWidget : public UPellmoorNeedsWidgetBase
@@ -62,6 +65,12 @@ public:
 	UBorder* NeedPanel = nullptr;
 
 	UPROPERTY(BlueprintReadOnly, Instanced, Category = "Widgets")
+	UPellmoorNeedsEffectRowWidget* StatusEffectRow = nullptr;
+
+	UPROPERTY(BlueprintReadOnly, Instanced, Category = "Widgets")
+	UPellmoorNeedsVignette* Vignette = nullptr;
+
+	UPROPERTY(BlueprintReadOnly, Instanced, Category = "Widgets")
 	UWidget* SleepOverlay = nullptr;
 
 	UPROPERTY(BlueprintReadOnly, Instanced, Category = "Widgets")
@@ -101,6 +110,12 @@ private:
 	/** Starts the sleep overlay and sets its text when the component slept since the last frame. */
 	void UpdateSleep(const UPellmoorNeedsComponent& Component, float DeltaSeconds);
 
+	/** Damage flash, low-health and cold amounts from the component's needs, then the vignette advanced by DeltaSeconds. */
+	void UpdateVignette(const UPellmoorNeedsComponent& Component, float DeltaSeconds);
+
+	/** The low-health amount and any damage flash from the health need (switched-off or missing: none). */
+	void UpdateHealthVignette(const UPellmoorNeedsComponent& Component);
+
 	/** Whether Need gets a bar. */
 	bool IsNeedShown(const FPellmoorNeedsDefinition& Need) const;
 
@@ -110,6 +125,9 @@ private:
 	int32 LastNeedsRevision = -1;
 	int32 LastSleepCount = 0;
 	float SleepOverlayTime = -1.0f;
+	/** Health at the last vignette update; negative for no sample. */
+	float LastHealthValue = -1.0f;
+	bool bWasDead = false;
 	bool bLayoutBuilt = false;
 	/** The text switches the bars were last built with; a change rebuilds them. */
 	bool bBuiltShowNames = false;
