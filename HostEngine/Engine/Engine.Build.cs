@@ -10,7 +10,8 @@ public class Engine : ModuleRules
 		{
 			"Core",
 			"CoreUObject",
-			"InputCore"
+			"InputCore",
+			"SlateCore"
 		});
 	}
 }

@@ -2,6 +2,7 @@
 
 #include "Engine/Engine.h"
 #include "Engine/GameInstance.h"
+#include "Engine/GameViewportClient.h"
 #include "GameFramework/GameModeBase.h"
 #include "GameFramework/PlayerController.h"
 #include "Tickable.h"
@@ -44,6 +45,10 @@ FHostTestWorld::FHostTestWorld(const FHostTestWorldOptions& Options)
 		World->SetGameMode(GameModeClass);
 	}
 	World->InitializeActorsForPlay();
+	if (Options.PrepareWorld)
+	{
+		Options.PrepareWorld(World);
+	}
 	if (Options.bWithLocalPlayer)
 	{
 		FString Error;
@@ -85,6 +90,15 @@ void FHostTestWorld::Step(float DeltaSeconds, int32 Frames)
 	{
 		World->Tick(LEVELTICK_All, DeltaSeconds);
 		FTickableGameObject::TickObjects(nullptr, LEVELTICK_All, World->IsPaused(), DeltaSeconds);
+		TickViewport(DeltaSeconds);
+	}
+}
+
+void FHostTestWorld::TickViewport(float RealDeltaSeconds) const
+{
+	if (UGameViewportClient* const Viewport = World != nullptr ? World->GetGameViewport() : nullptr)
+	{
+		Viewport->HostTickAndPaint(RealDeltaSeconds);
 	}
 }
 

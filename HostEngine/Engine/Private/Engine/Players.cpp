@@ -1,4 +1,5 @@
 #include "Engine/GameInstance.h"
+#include "Engine/GameViewportClient.h"
 #include "Engine/LocalPlayer.h"
 #include "Engine/Player.h"
 #include "Engine/World.h"
@@ -56,6 +57,10 @@ void UGameInstance::Init()
 void UGameInstance::Shutdown()
 {
 	SubsystemCollection.Deinitialize();
+	if (ViewportClient != nullptr)
+	{
+		ViewportClient->RemoveAllViewportWidgets();
+	}
 	for (ULocalPlayer* Player : LocalPlayers)
 	{
 		if (Player != nullptr)
@@ -100,6 +105,11 @@ int32 UGameInstance::AddLocalPlayer(ULocalPlayer* NewPlayer, int32 ControllerId)
 		return INDEX_NONE;
 	}
 	NewPlayer->SetControllerId(ControllerId);
+	if (ViewportClient == nullptr)
+	{
+		ViewportClient = NewObject<UGameViewportClient>(this, UGameViewportClient::StaticClass(), TEXT("GameViewport"), RF_Transient);
+		ViewportClient->Init(this);
+	}
 	return LocalPlayers.AddUnique(NewPlayer);
 }
 

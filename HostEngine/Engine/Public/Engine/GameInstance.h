@@ -8,6 +8,7 @@
 #include "GameInstance.generated.h"
 
 class APlayerController;
+class UGameViewportClient;
 class ULocalPlayer;
 class UWorld;
 
@@ -43,12 +44,18 @@ public:
 		return SubsystemCollection.GetSubsystem<TSubsystemClass>(TSubsystemClass::StaticClass());
 	}
 
+	// The viewport of this machine's screen; made with the first local player (a dedicated server has none).
+	UGameViewportClient* GetGameViewportClient() const { return ViewportClient; }
+
 	// The world this game instance plays in; UWorld::SetGameInstance keeps it.
 	void SetHostWorld(UWorld* InWorld) { HostWorld = InWorld; }
 
 protected:
 	UPROPERTY()
 	TArray<ULocalPlayer*> LocalPlayers;
+
+	UPROPERTY()
+	UGameViewportClient* ViewportClient = nullptr;
 
 private:
 	FSubsystemCollection<UGameInstanceSubsystem> SubsystemCollection;

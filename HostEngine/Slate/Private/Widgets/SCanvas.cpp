@@ -52,13 +52,5 @@ int32 SCanvas::OnPaint(const FPaintArgs& Args, const FGeometry& AllottedGeometry
 {
 	FArrangedChildren& Arranged = GetArrangedScratch();
 	ArrangeChildren(AllottedGeometry, Arranged);
-	const FPaintArgs ChildArgs = Args.WithNewParent(this);
-	const bool bEnabled = bParentEnabled && IsEnabled();
-	int32 MaxLayerId = LayerId;
-	for (int32 Index = 0; Index < Arranged.Num(); ++Index)
-	{
-		const FArrangedWidget& Child = Arranged[Index];
-		MaxLayerId = FMath::Max(MaxLayerId, Child.Widget->Paint(ChildArgs, Child.Geometry, MyCullingRect, OutDrawElements, MaxLayerId + 1, InWidgetStyle, bEnabled));
-	}
-	return MaxLayerId;
+	return PaintArrangedChildrenStacked(Args, Arranged, MyCullingRect, OutDrawElements, LayerId, InWidgetStyle, bParentEnabled);
 }

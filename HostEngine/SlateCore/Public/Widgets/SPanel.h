@@ -15,6 +15,10 @@ protected:
 	// Paints the arranged children in order, each from LayerId.
 	int32 PaintArrangedChildren(const FPaintArgs& Args, const FArrangedChildren& ArrangedChildren, const FSlateRect& MyCullingRect, FSlateWindowElementList& OutDrawElements, int32 LayerId, const FWidgetStyle& InWidgetStyle, bool bParentEnabled) const;
 
+	// Paints the arranged children in order, each from one layer above the highest its predecessors used, so later
+	// children draw over earlier ones.
+	int32 PaintArrangedChildrenStacked(const FPaintArgs& Args, const FArrangedChildren& ArrangedChildren, const FSlateRect& MyCullingRect, FSlateWindowElementList& OutDrawElements, int32 LayerId, const FWidgetStyle& InWidgetStyle, bool bParentEnabled) const;
+
 	// A list the panel reuses for its own paint, so painting allocates nothing once it has grown.
 	FArrangedChildren& GetArrangedScratch() const;
 

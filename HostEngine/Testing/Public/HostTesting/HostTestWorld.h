@@ -3,6 +3,7 @@
 #include "CoreMinimal.h"
 #include "Engine/EngineTypes.h"
 #include "Engine/World.h"
+#include "Templates/Function.h"
 #include "Templates/SubclassOf.h"
 
 class AGameModeBase;
@@ -24,6 +25,8 @@ struct HOSTTESTING_API FHostTestWorldOptions
 	TSubclassOf<AGameModeBase> GameModeClass;
 	// Begin play at once; otherwise actors spawned first play when BeginPlay is called, like placed actors.
 	bool bBeginPlay = true;
+	// Called once the world and its game mode exist, before the local player joins: where a map's actors are placed.
+	TFunction<void(UWorld* World)> PrepareWorld;
 };
 
 // A game world for one test: created and initialised on construction, stepped frame by frame, torn down (EndPlay
@@ -54,8 +57,12 @@ public:
 		return World != nullptr ? World->SpawnActor<T>(Class, Location, Rotation, Parameters) : nullptr;
 	}
 
-	// Runs Frames frames of DeltaSeconds each: the world's frame, then the tickables that name no world.
+	// Runs Frames frames of DeltaSeconds each: the world's frame, the tickables that name no world, then the UI.
 	void Step(float DeltaSeconds, int32 Frames = 1);
+	// The UI part of a frame, after the world's: the viewport (when the world has one) ticks its widgets with the
+	// real frame time, lays them out and paints them into its element list.
+	void TickViewport(float RealDeltaSeconds) const;
+
 	// Runs as many frames of DeltaSeconds as fit in Seconds (rounded to the nearest frame).
 	void StepFor(float Seconds, float DeltaSeconds);
 

@@ -1,6 +1,8 @@
 #include "Blueprint/UserWidget.h"
 #include "Blueprint/WidgetTree.h"
 #include "Engine/GameInstance.h"
+#include "Engine/GameViewportClient.h"
+#include "Engine/LocalPlayer.h"
 #include "Engine/World.h"
 #include "GameFramework/PlayerController.h"
 #include "Widgets/Layout/SSpacer.h"
@@ -53,6 +55,81 @@ void UUserWidget::SetOwningPlayer(APlayerController* LocalPlayerController)
 		return;
 	}
 	OwningPlayerController = LocalPlayerController;
+}
+
+ULocalPlayer* UUserWidget::GetOwningLocalPlayer() const
+{
+	const APlayerController* const Player = OwningPlayerController.Get();
+	return Player ? Player->GetLocalPlayer() : nullptr;
+}
+
+void UUserWidget::AddToViewport(int32 ZOrder)
+{
+	AddToScreen(nullptr, ZOrder);
+}
+
+bool UUserWidget::AddToPlayerScreen(int32 ZOrder)
+{
+	ULocalPlayer* const Player = GetOwningLocalPlayer();
+	return Player && AddToScreen(Player, ZOrder);
+}
+
+bool UUserWidget::AddToScreen(ULocalPlayer* Player, int32 ZOrder)
+{
+	if (IsInViewport() || GetParent())
+	{
+		return false;
+	}
+	UWorld* const World = GetWorld();
+	UGameViewportClient* const Viewport = World ? World->GetGameViewport() : nullptr;
+	if (!Viewport)
+	{
+		return false;
+	}
+	const TSharedRef<SWidget> Widget = TakeWidget();
+	FullScreenWidget = Widget;
+	ScreenPlayer = Player;
+	bOnPlayerScreen = Player != nullptr;
+	if (Player)
+	{
+		Viewport->AddViewportWidgetForPlayer(Player, Widget, ZOrder);
+	}
+	else
+	{
+		Viewport->AddViewportWidgetContent(Widget, ZOrder);
+	}
+	return true;
+}
+
+void UUserWidget::RemoveFromParent()
+{
+	const TSharedPtr<SWidget> Widget = FullScreenWidget.Pin();
+	if (!Widget)
+	{
+		Super::RemoveFromParent();
+		return;
+	}
+	FullScreenWidget.Reset();
+	UWorld* const World = GetWorld();
+	UGameViewportClient* const Viewport = World ? World->GetGameViewport() : nullptr;
+	if (!Viewport)
+	{
+		return;
+	}
+	if (bOnPlayerScreen)
+	{
+		// A player that has left is null here, which is how its layer is found too.
+		Viewport->RemoveViewportWidgetForPlayer(ScreenPlayer.Get(), Widget.ToSharedRef());
+	}
+	else
+	{
+		Viewport->RemoveViewportWidgetContent(Widget.ToSharedRef());
+	}
+}
+
+bool UUserWidget::IsInViewport() const
+{
+	return FullScreenWidget.IsValid();
 }
 
 UWidget* UUserWidget::GetRootWidget() const

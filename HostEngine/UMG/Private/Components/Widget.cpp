@@ -1,6 +1,8 @@
 #include "Components/Widget.h"
 #include "Blueprint/UserWidget.h"
 #include "Blueprint/WidgetTree.h"
+#include "Components/PanelSlot.h"
+#include "Components/PanelWidget.h"
 #include "Slate/SObjectWidget.h"
 #include "Widgets/Layout/SSpacer.h"
 
@@ -109,6 +111,19 @@ void UWidget::SetIsEnabled(bool bInIsEnabled)
 	if (const TSharedPtr<SWidget> SafeWidget = MyWidget.Pin())
 	{
 		SafeWidget->SetEnabled(bInIsEnabled);
+	}
+}
+
+UPanelWidget* UWidget::GetParent() const
+{
+	return Slot ? Slot->Parent : nullptr;
+}
+
+void UWidget::RemoveFromParent()
+{
+	if (UPanelWidget* const Parent = GetParent())
+	{
+		Parent->RemoveChild(this);
 	}
 }
 

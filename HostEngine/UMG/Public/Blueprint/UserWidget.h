@@ -7,6 +7,7 @@
 #include "UserWidget.generated.h"
 
 class APlayerController;
+class ULocalPlayer;
 class UWidgetTree;
 struct FGeometry;
 
@@ -42,7 +43,28 @@ public:
 	UFUNCTION(BlueprintCallable, Category = "Player")
 	void SetOwningPlayer(APlayerController* LocalPlayerController);
 
+	// The local player of the owning player controller; null without one.
+	ULocalPlayer* GetOwningLocalPlayer() const;
+
 	UWidget* GetRootWidget() const;
+
+	// ---- The screen
+
+	// Puts the widget over the whole game viewport at ZOrder (higher draws above).
+	UFUNCTION(BlueprintCallable, Category = "User Interface|Viewport")
+	void AddToViewport(int32 ZOrder = 0);
+
+	// Puts the widget on its owning local player's part of the screen at ZOrder; false without a local player or a
+	// viewport, or while the widget is already on a screen or in a panel.
+	UFUNCTION(BlueprintCallable, Category = "User Interface|Viewport")
+	bool AddToPlayerScreen(int32 ZOrder = 0);
+
+	// Takes the widget off the screen, or out of its panel.
+	virtual void RemoveFromParent() override;
+
+	// Whether the widget is on a screen (the whole viewport or a player's part).
+	UFUNCTION(BlueprintCallable, BlueprintPure, Category = "User Interface|Viewport")
+	bool IsInViewport() const;
 
 	virtual void ReleaseSlateResources(bool bReleaseChildren) override;
 	virtual UWorld* GetWorld() const override;
@@ -64,9 +86,16 @@ protected:
 	virtual void OnWidgetRebuilt() override;
 
 private:
+	// Adds the widget for Player, or over the whole viewport when Player is null.
+	bool AddToScreen(ULocalPlayer* Player, int32 ZOrder);
+
 	static UUserWidget* CreateInstanceInternal(UObject* Outer, TSubclassOf<UUserWidget> UserWidgetClass, FName WidgetName, APlayerController* OwningPlayer);
 
 	TWeakObjectPtr<APlayerController> OwningPlayerController;
+	// The Slate widget the viewport holds while the widget is on a screen, and the player it is shown for.
+	TWeakPtr<SWidget> FullScreenWidget;
+	TWeakObjectPtr<ULocalPlayer> ScreenPlayer;
+	bool bOnPlayerScreen = false;
 	bool bInitialized = false;
 };
 

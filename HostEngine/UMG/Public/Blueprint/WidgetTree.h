@@ -16,6 +16,11 @@ class UMG_API UWidgetTree : public UObject
 public:
 	UWidgetTree(const FObjectInitializer& ObjectInitializer = FObjectInitializer::Get());
 
+	// The widget the user widget shows; null for an empty tree. Declared before the template below, whose body the
+	// header tool does not read past.
+	UPROPERTY()
+	UWidget* RootWidget = nullptr;
+
 	// A new widget of WidgetClass in this tree. A user widget class is created as the tree's user widget's child
 	// (CreateWidget, sharing its owning player); null for a null or abstract class, or one that is not a WidgetT.
 	template <typename WidgetT = UWidget>
@@ -32,8 +37,4 @@ public:
 		}
 		return NewObject<WidgetT>(this, Class, WidgetName, RF_Transactional);
 	}
-
-	// The widget the user widget shows; null for an empty tree.
-	UPROPERTY()
-	UWidget* RootWidget = nullptr;
 };

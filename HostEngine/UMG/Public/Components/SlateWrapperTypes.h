@@ -19,3 +19,30 @@ enum class ESlateVisibility : uint8
 	// Painted; its children take hits, it does not.
 	SelfHitTestInvisible,
 };
+
+namespace ESlateSizeRule
+{
+	// How a box slot's length is decided: its content's desired size, or a share of the space left.
+	enum Type
+	{
+		Automatic,
+		Fill,
+	};
+}
+
+// The size rule of a box slot with the weight of a Fill slot.
+USTRUCT(BlueprintType)
+struct UMG_API FSlateChildSize
+{
+	GENERATED_BODY()
+
+	FSlateChildSize() = default;
+	explicit FSlateChildSize(ESlateSizeRule::Type InSizeRule) : SizeRule(InSizeRule) {}
+
+	// The weight of a Fill slot; an automatic slot ignores it.
+	UPROPERTY(EditAnywhere, BlueprintReadWrite)
+	float Value = 1.0f;
+
+	// Not reflected on the host (the header tool has no namespaced enums).
+	TEnumAsByte<ESlateSizeRule::Type> SizeRule = ESlateSizeRule::Fill;
+};

@@ -10,6 +10,8 @@
 
 class APlayerController;
 class SWidget;
+class UPanelSlot;
+class UPanelWidget;
 
 // The base of every UMG widget: an object that builds a Slate widget when one is first asked for (TakeWidget) and
 // keeps its common properties (visibility, enabled state, render opacity and transform, tooltip) in step with it.
@@ -20,6 +22,10 @@ class UMG_API UWidget : public UVisual
 
 public:
 	UWidget(const FObjectInitializer& ObjectInitializer = FObjectInitializer::Get());
+
+	// The slot of the panel that holds this widget; null outside any panel.
+	UPROPERTY(BlueprintReadOnly, Category = "Layout")
+	UPanelSlot* Slot = nullptr;
 
 	// ---- Properties Slate receives
 
@@ -84,6 +90,14 @@ public:
 
 	UFUNCTION(BlueprintCallable, BlueprintPure, Category = "Widget")
 	bool GetIsEnabled() const { return bIsEnabled; }
+
+	// The panel that holds this widget; null outside any.
+	UFUNCTION(BlueprintCallable, BlueprintPure, Category = "Widget")
+	UPanelWidget* GetParent() const;
+
+	// Takes the widget out of its panel; nothing outside any.
+	UFUNCTION(BlueprintCallable, Category = "Widget")
+	virtual void RemoveFromParent();
 
 	// The player of the user widget whose tree holds this widget; null outside any.
 	UFUNCTION(BlueprintCallable, BlueprintPure, Category = "Widget")

@@ -302,21 +302,20 @@ const TArray<FPellmoorNeedsActiveEffect>& UPellmoorNeedsComponent::GetActiveStat
 	return ActiveEffects;
 }
 
-FPellmoorNeedsEffectKey UPellmoorNeedsComponent::MakeEffectKey() const
+void UPellmoorNeedsComponent::NoteEffectDefinitions()
 {
-	FPellmoorNeedsEffectKey Key;
-	Key.EffectsRevision = EffectsRevision;
-	Key.EffectCount = ActiveEffects.Num();
-	Key.NeedsRevision = NeedsRevision;
-	Key.NeedCount = NeedList.Num();
-	Key.bStatusEffects = ActiveFeatures.bStatusEffects;
-	const TArray<FPellmoorNeedsStatusEffect>* Definitions[] = {&StatusEffects, &CustomEffects, &UPellmoorNeedsSettings::Get()->DefaultStatusEffects};
-	for (int32 Index = 0; Index < static_cast<int32>(UE_ARRAY_COUNT(Definitions)); ++Index)
+	FPellmoorNeedsEffectDefinitions Definitions;
+	const TArray<FPellmoorNeedsStatusEffect>* Arrays[] = {&StatusEffects, &CustomEffects, &UPellmoorNeedsSettings::Get()->DefaultStatusEffects};
+	for (int32 Index = 0; Index < static_cast<int32>(UE_ARRAY_COUNT(Arrays)); ++Index)
 	{
-		Key.Definitions[Index] = Definitions[Index]->GetData();
-		Key.DefinitionCounts[Index] = Definitions[Index]->Num();
+		Definitions.Arrays[Index] = Arrays[Index]->GetData();
+		Definitions.Counts[Index] = Arrays[Index]->Num();
 	}
-	return Key;
+	if (!(Definitions == EffectDefinitions))
+	{
+		EffectDefinitions = Definitions;
+		++EffectDefinitionsRevision;
+	}
 }
 
 void UPellmoorNeedsComponent::PlanEffectModifiers()

@@ -131,17 +131,8 @@ int32 UPellmoorNeedsComponent::FindActiveStaminaIndex() const
 	return Index != INDEX_NONE && !NeedList[Index].bSwitchedOff ? Index : INDEX_NONE;
 }
 
-const FPellmoorNeedsThresholdSums& UPellmoorNeedsComponent::WalkThresholds()
+const FPellmoorNeedsThresholdSums& UPellmoorNeedsComponent::RewalkThresholds(const FPellmoorNeedsThresholdKey& Key)
 {
-	FPellmoorNeedsThresholdKey Key;
-	Key.NeedsRevision = NeedsRevision;
-	Key.FlagsRevision = FlagsRevision;
-	Key.NeedCount = NeedList.Num();
-	Key.StateCount = RuntimeStates.Num();
-	if (ThresholdSums.Key == Key)
-	{
-		return ThresholdSums;
-	}
 	ThresholdSums.Key = Key;
 	ThresholdSums.HealthDrain = 0.f;
 	ThresholdSums.HealthRegen = 0.f;

@@ -31,22 +31,20 @@ namespace
 		return Found ? *Found : INDEX_NONE;
 	}
 
-	/** Refreshes the sent value of the need at a valid NeedIndex; the caller has checked that values may be sent. */
-	void SendNetValue(const TArray<FPellmoorNeedsDefinition>& NeedList, TArray<FPellmoorNeedsNetValue>& NetValues, int32 NeedIndex, bool bForce)
+	/** Out of step with the list: every entry is rewritten, forced or not. */
+	void RewriteNetValues(const TArray<FPellmoorNeedsDefinition>& NeedList, TArray<FPellmoorNeedsNetValue>& NetValues)
 	{
-		const FPellmoorNeedsDefinition& Need = NeedList[NeedIndex];
-		if (NetValues.Num() != NeedList.Num() || NetValues[NeedIndex].Name != Need.Name)
+		NetValues.SetNum(NeedList.Num());
+		for (int32 Index = 0; Index < NeedList.Num(); ++Index)
 		{
-			// Out of step with the list: every entry is rewritten, forced or not.
-			NetValues.SetNum(NeedList.Num());
-			for (int32 Index = 0; Index < NeedList.Num(); ++Index)
-			{
-				NetValues[Index].Name = NeedList[Index].Name;
-				NetValues[Index].Value = NeedList[Index].Value;
-			}
-			return;
+			NetValues[Index].Name = NeedList[Index].Name;
+			NetValues[Index].Value = NeedList[Index].Value;
 		}
-		FPellmoorNeedsNetValue& Entry = NetValues[NeedIndex];
+	}
+
+	/** Refreshes the sent value of one need whose entry is in step with it. */
+	void SendInStepNetValue(const FPellmoorNeedsDefinition& Need, FPellmoorNeedsNetValue& Entry, bool bForce)
+	{
 		if (Entry.Value == Need.Value)
 		{
 			return;
@@ -90,7 +88,12 @@ void UPellmoorNeedsComponent::UpdateNetValue(int32 NeedIndex, bool bForce)
 	{
 		return;
 	}
-	SendNetValue(NeedList, NetValues, NeedIndex, bForce);
+	if (NetValues.Num() != NeedList.Num() || NetValues[NeedIndex].Name != NeedList[NeedIndex].Name)
+	{
+		RewriteNetValues(NeedList, NetValues);
+		return;
+	}
+	SendInStepNetValue(NeedList[NeedIndex], NetValues[NeedIndex], bForce);
 }
 
 void UPellmoorNeedsComponent::UpdateAllNetValues(bool bForce)
@@ -112,14 +115,20 @@ void UPellmoorNeedsComponent::SendTickValues(bool bForce)
 
 void UPellmoorNeedsComponent::SendAllNetValues(bool bForce)
 {
-	for (int32 Index = 0; Index < NeedList.Num(); ++Index)
-	{
-		SendNetValue(NeedList, NetValues, Index, bForce);
-	}
-	// An empty list rebuilds nothing above; new entries would be {None, 0}.
 	if (NetValues.Num() != NeedList.Num())
 	{
-		NetValues.SetNum(NeedList.Num());
+		RewriteNetValues(NeedList, NetValues);
+		return;
+	}
+	for (int32 Index = 0; Index < NeedList.Num(); ++Index)
+	{
+		// An entry out of step rewrites them all, those already sent included.
+		if (NetValues[Index].Name != NeedList[Index].Name)
+		{
+			RewriteNetValues(NeedList, NetValues);
+			return;
+		}
+		SendInStepNetValue(NeedList[Index], NetValues[Index], bForce);
 	}
 }
 

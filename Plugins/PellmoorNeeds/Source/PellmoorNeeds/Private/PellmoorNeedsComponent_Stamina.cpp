@@ -99,12 +99,12 @@ UCharacterMovementComponent* UPellmoorNeedsComponent::GetCharacterMovementOfOwne
 
 bool UPellmoorNeedsComponent::IsSprinting() const
 {
-	return ComputeSprinting();
+	return ComputeSprinting(FindActiveStaminaIndex());
 }
 
-bool UPellmoorNeedsComponent::ComputeSprinting() const
+bool UPellmoorNeedsComponent::ComputeSprinting(int32 StaminaIndex) const
 {
-	if (bDead || bExhausted || FindActiveStaminaIndex() == INDEX_NONE)
+	if (bDead || bExhausted || StaminaIndex == INDEX_NONE)
 	{
 		return false;
 	}
@@ -142,7 +142,7 @@ bool UPellmoorNeedsComponent::ComputeSprinting() const
 void UPellmoorNeedsComponent::AddSprintDrain(int32 StaminaIndex)
 {
 	// A rate that is not a number drains nothing instead of freezing the stamina need for the step.
-	if (StaminaIndex != INDEX_NONE && FMath::IsFinite(SprintStaminaPerSecond) && ComputeSprinting())
+	if (StaminaIndex != INDEX_NONE && FMath::IsFinite(SprintStaminaPerSecond) && ComputeSprinting(StaminaIndex))
 	{
 		RuntimeStates[StaminaIndex].Drain += SprintStaminaPerSecond * SecondsPerMinute;
 	}

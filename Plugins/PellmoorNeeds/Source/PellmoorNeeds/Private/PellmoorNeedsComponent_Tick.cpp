@@ -42,7 +42,7 @@ void UPellmoorNeedsComponent::TickComponent(float DeltaTime, ELevelTick TickType
 			ApplyMovementSpeed();
 		}
 	}
-	// Keeping the local player's HUD in place goes here, on every machine.
+	UpdateHUD();
 }
 
 void UPellmoorNeedsComponent::SimulateTick(float DeltaTime)
@@ -51,6 +51,7 @@ void UPellmoorNeedsComponent::SimulateTick(float DeltaTime)
 	{
 		return;
 	}
+	NoteEffectDefinitions();
 	if (!bPaused)
 	{
 		Clock += DeltaTime;
@@ -163,7 +164,8 @@ void UPellmoorNeedsComponent::SetValue(int32 Index, float NewValue)
 		UpdateThresholds(Index, true);
 	}
 	// Tested also when the value did not change: health already at its minimum must still kill a living character.
-	if (!bDead && IsHealthAtMinimum(Index))
+	// The value test comes first, being the one every step asks of every need and that is rarely true.
+	if (!bDead && PellmoorNeedsRules::IsAtMinimum(Need) && IsHealthAtMinimum(Index))
 	{
 		HandleDeath(PendingKiller.Get());
 	}

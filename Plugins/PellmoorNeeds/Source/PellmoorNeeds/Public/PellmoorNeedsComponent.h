@@ -3,6 +3,7 @@
 #include "CoreMinimal.h"
 #include "Components/ActorComponent.h"
 #include "Engine/EngineTypes.h"
+#include "Templates/SubclassOf.h"
 #include "UObject/SoftObjectPath.h"
 #include "UObject/WeakObjectPtrTemplates.h"
 #include "PellmoorNeedsEventSignatures.h"
@@ -24,6 +25,7 @@ class UCharacterMovementComponent;
 class UDamageType;
 class UPellmoorNeedsPreset;
 class UPellmoorNeedsSettings;
+class UUserWidget;
 
 /**
  * Gives its owner a set of needs (health, stamina, hunger, ...) that decay, regenerate, cross thresholds and raise
@@ -54,6 +56,9 @@ public:
 
 	UFUNCTION(BlueprintCallable, BlueprintPure, Category = "Pellmoor Needs|Simulation")
 	bool AreNeedsPaused() const;
+
+	/** The component's clock in seconds of game time; the expiry times of running effects are on it. */
+	float GetClock() const { return Clock; }
 
 private:
 	/** Serialised with the component; the runtime neither reads nor writes it. */
@@ -298,7 +303,14 @@ private:
 	int32 FindActiveStaminaIndex() const;
 
 	/** The sums of the thresholds of the active needs, walked again only when a flag or the list changed. */
-	const FPellmoorNeedsThresholdSums& WalkThresholds();
+	const FPellmoorNeedsThresholdSums& WalkThresholds()
+	{
+		const FPellmoorNeedsThresholdKey Key{NeedsRevision, FlagsRevision, NeedList.Num(), RuntimeStates.Num()};
+		return ThresholdSums.Key == Key ? ThresholdSums : RewalkThresholds(Key);
+	}
+
+	/** Walks the thresholds again, for the state Key describes. */
+	const FPellmoorNeedsThresholdSums& RewalkThresholds(const FPellmoorNeedsThresholdKey& Key);
 
 	/** After the list or the features changed: switches, the health-at-minimum death test and the list revision. */
 	void RefreshNeedList();
@@ -363,6 +375,9 @@ public:
 	 */
 	const FPellmoorNeedsStatusEffect* FindEffectDefinition(FName EffectId) const;
 
+	/** Changes whenever the running effects change; the HUD rebuilds its effect row when it differs from the one it saw. */
+	int32 GetEffectsRevision() const { return EffectsRevision; }
+
 	/** Own status-effect definitions, searched before the custom and the project's ones. */
 	UPROPERTY(EditAnywhere, BlueprintReadOnly, Category = "Pellmoor Needs|Needs")
 	TArray<FPellmoorNeedsStatusEffect> StatusEffects;
@@ -382,6 +397,13 @@ private:
 
 	/** Raised on every change of the active effects; the HUD rebuilds its effect row when it differs. */
 	int32 EffectsRevision = 0;
+
+	/**
+	 * Where the own, custom and project effect definitions were at the last step, and a revision raised whenever that
+	 * changed. Only code outside the step changes them, so each step looks once.
+	 */
+	FPellmoorNeedsEffectDefinitions EffectDefinitions;
+	int32 EffectDefinitionsRevision = 0;
 
 	/** The modifiers of the running effects resolved to their needs, in effect and modifier order, and their key. */
 	FPellmoorNeedsEffectKey ModifierPlanKey;
@@ -420,8 +442,15 @@ private:
 	/** Factor multiplied by the movement-speed factor of every running effect that has a definition. */
 	float ApplyEffectSpeedFactors(float Factor) const;
 
-	/** What the running effects and their definitions are now, for the caches derived from them. */
-	FPellmoorNeedsEffectKey MakeEffectKey() const;
+	/** Raises EffectDefinitionsRevision when the arrays the effect definitions are found in moved or changed length. */
+	void NoteEffectDefinitions();
+
+	/** What the running effects and their definitions are now, for the caches derived from them; asked several times a
+	 *  step, so built where it is compared. */
+	FPellmoorNeedsEffectKey MakeEffectKey() const
+	{
+		return {EffectsRevision, ActiveEffects.Num(), NeedsRevision, NeedList.Num(), EffectDefinitionsRevision, ActiveFeatures.bStatusEffects};
+	}
 
 	/** Resolves the running effects' modifiers into ModifierPlan. */
 	void PlanEffectModifiers();
@@ -561,8 +590,9 @@ private:
 	/**
 	 * Whether the owner sprints now, by the request, the detection mode and the ground speed. On the server, a pawn a
 	 * remote player drives also counts as sprinting in Manual detection when it moves clearly faster than walking.
+	 * StaminaIndex is the active stamina need, INDEX_NONE when there is none (then nobody sprints).
 	 */
-	bool ComputeSprinting() const;
+	bool ComputeSprinting(int32 StaminaIndex) const;
 
 	/** While the owner sprints, the stamina need at StaminaIndex drains by SprintStaminaPerSecond. */
 	void AddSprintDrain(int32 StaminaIndex);
@@ -940,11 +970,48 @@ public:
 	UPROPERTY(EditAnywhere, BlueprintReadOnly, Category = "Pellmoor Needs|HUD")
 	bool bCreateHUD = true;
 
+	/** HUD widget class; first choice, before the project settings' class and the default needs widget. */
+	UPROPERTY(EditAnywhere, BlueprintReadOnly, Category = "Pellmoor Needs|HUD")
+	TSubclassOf<UUserWidget> HUDWidgetClass;
+
 	/** Z-order of the HUD on the player's screen. */
 	UPROPERTY(EditAnywhere, BlueprintReadOnly, Category = "Pellmoor Needs|HUD")
 	int32 HUDZOrder = 5;
 
+	/** The local player controller of the owner (the owner itself or its pawn's controller); null otherwise. */
+	UFUNCTION(BlueprintCallable, BlueprintPure, Category = "Pellmoor Needs|HUD")
+	APlayerController* GetLocalPlayerController() const;
+
+	UFUNCTION(BlueprintCallable, BlueprintPure, Category = "Pellmoor Needs|HUD")
+	UUserWidget* GetHUDWidget() const { return HUDWidget; }
+
+	/** Changes whenever the need list itself changes; the HUD rebuilds its bars when it differs from the one it saw. */
+	int32 GetNeedsRevision() const { return NeedsRevision; }
+
+	/** Shows (SelfHitTestInvisible) or collapses the HUD; a HUD made later takes the last value. */
+	UFUNCTION(BlueprintCallable, Category = "Pellmoor Needs|HUD")
+	void SetHUDVisible(bool bVisible);
+
+	/** Replaces the HUD at once with one of NewClass; null means the settings' class, else the default widget. */
+	UFUNCTION(BlueprintCallable, Category = "Pellmoor Needs|HUD")
+	void SetHUDWidgetClass(TSubclassOf<UUserWidget> NewClass);
+
 private:
+	/** Creates, keeps on screen or removes the local player's HUD; every tick on every machine. */
+	void UpdateHUD();
+
+	/** Creates the HUD for PlayerController when allowed and none exists, hands it this component and shows it. */
+	void CreateHUD(APlayerController* PlayerController);
+
+	/** Takes the HUD off the screen and lets it go. */
+	void RemoveHUD();
+
+	/** The first usable class of the component's, the settings' and the default one. */
+	UClass* ChooseHUDClass() const;
+
+	UPROPERTY(Transient)
+	UUserWidget* HUDWidget = nullptr;
+
 	/** Local player for whom the HUD was made. */
 	TWeakObjectPtr<APlayerController> HUDPlayerController;
 

@@ -47,6 +47,19 @@ struct FPellmoorNeedsThresholdSums
 	TArray<FName> ConditionEffects;
 };
 
+/** The own, custom and project effect definitions: where each array's storage is and how long it is. */
+struct FPellmoorNeedsEffectDefinitions
+{
+	const void* Arrays[3] = {nullptr, nullptr, nullptr};
+	int32 Counts[3] = {-1, -1, -1};
+
+	bool operator==(const FPellmoorNeedsEffectDefinitions& Other) const
+	{
+		return Arrays[0] == Other.Arrays[0] && Arrays[1] == Other.Arrays[1] && Arrays[2] == Other.Arrays[2]
+			&& Counts[0] == Other.Counts[0] && Counts[1] == Other.Counts[1] && Counts[2] == Other.Counts[2];
+	}
+};
+
 /** The running effects and the definitions they are found in. */
 struct FPellmoorNeedsEffectKey
 {
@@ -54,18 +67,13 @@ struct FPellmoorNeedsEffectKey
 	int32 EffectCount = -1;
 	int32 NeedsRevision = -1;
 	int32 NeedCount = -1;
-	/** The own, custom and project definitions: where each array's storage is and how long it is. */
-	const void* Definitions[3] = {nullptr, nullptr, nullptr};
-	int32 DefinitionCounts[3] = {-1, -1, -1};
+	int32 DefinitionsRevision = -1;
 	bool bStatusEffects = false;
 
 	bool operator==(const FPellmoorNeedsEffectKey& Other) const
 	{
 		return EffectsRevision == Other.EffectsRevision && EffectCount == Other.EffectCount && NeedsRevision == Other.NeedsRevision
-			&& NeedCount == Other.NeedCount && bStatusEffects == Other.bStatusEffects
-			&& Definitions[0] == Other.Definitions[0] && Definitions[1] == Other.Definitions[1] && Definitions[2] == Other.Definitions[2]
-			&& DefinitionCounts[0] == Other.DefinitionCounts[0] && DefinitionCounts[1] == Other.DefinitionCounts[1]
-			&& DefinitionCounts[2] == Other.DefinitionCounts[2];
+			&& NeedCount == Other.NeedCount && DefinitionsRevision == Other.DefinitionsRevision && bStatusEffects == Other.bStatusEffects;
 	}
 };
 
