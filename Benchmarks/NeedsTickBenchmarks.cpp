@@ -110,10 +110,21 @@ namespace
 		RunServerTicks(State, *Needs);
 	}
 
-	/** Needs decaying needs in all (the five defaults first) and Effects timed effects with two modifiers each. */
+	constexpr int DefaultNeedCount = 5;
+
+	/** Name of the need at Index of a list that holds the five defaults first, then the numbered needs. */
+	FName ListedNeedName(int Index)
+	{
+		static const TCHAR* const DefaultNames[DefaultNeedCount] = {TEXT("Health"), TEXT("Stamina"), TEXT("Hunger"), TEXT("Thirst"), TEXT("Temperature")};
+		return Index < DefaultNeedCount ? FName(DefaultNames[Index]) : NumberedName(TEXT("Need"), Index - DefaultNeedCount);
+	}
+
+	/**
+	 * Needs decaying needs in all (the five defaults first) and Effects timed effects with two modifiers each, on needs
+	 * of the list whatever its length, so that every effect does the same work.
+	 */
 	void AddNeedsAndEffects(UPellmoorNeedsComponent& Needs, int NeedCount, int EffectCount)
 	{
-		constexpr int DefaultNeedCount = 5;
 		for (int Index = 0; Index < NeedCount - DefaultNeedCount; ++Index)
 		{
 			FPellmoorNeedsDefinition Need;
@@ -123,7 +134,6 @@ namespace
 			Need.RegenDelay = 2.f;
 			Needs.Needs.Add(Need);
 		}
-		const int Custom = FMath::Max(NeedCount - DefaultNeedCount, 1);
 		for (int Index = 0; Index < EffectCount; ++Index)
 		{
 			FPellmoorNeedsStatusEffect Effect;
@@ -131,10 +141,10 @@ namespace
 			Effect.Duration = Forever;
 			Effect.MovementSpeedMultiplier = 0.999f;
 			FPellmoorNeedsModifier Up;
-			Up.Need = NumberedName(TEXT("Need"), Index % Custom);
+			Up.Need = ListedNeedName(Index % NeedCount);
 			Up.PerMinute = 0.2f;
 			FPellmoorNeedsModifier Down;
-			Down.Need = NumberedName(TEXT("Need"), (Index + 3) % Custom);
+			Down.Need = ListedNeedName((Index + 3) % NeedCount);
 			Down.PerMinute = -0.3f;
 			Effect.Modifiers.Add(Up);
 			Effect.Modifiers.Add(Down);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "DemoTestSupport.h"
+#include "FramePixels.h"
 #include "Engine/GameInstance.h"
 #include "Engine/GameViewportClient.h"
 #include "Fonts/HostFontService.h"
@@ -14,6 +15,14 @@
 namespace
 {
 	const FColor Background(70, 96, 84, 255);
+
+	/** A box of a translucent linear colour over the background, blended as the renderer does, in display gamma. */
+	FColor OverBackground(const FLinearColor& Color)
+	{
+		const FColor Opaque = Shown(Color);
+		auto Mix = [&Color](uint8 Over, uint8 Under) { return (uint8)FMath::RoundToInt(Over * Color.A + Under * (1.f - Color.A)); };
+		return FColor(Mix(Opaque.R, Background.R), Mix(Opaque.G, Background.G), Mix(Opaque.B, Background.B), 255);
+	}
 
 	/** The example map's card and controls panel as its player sees them, drawn over a flat colour at 1920 x 1080. */
 	class FTutorialFrameTest : public ::testing::Test
@@ -49,25 +58,7 @@ namespace
 			return nullptr;
 		}
 
-		/** Pixels in the box brighter than Level in every channel. */
-		int32 CountBright(int32 X0, int32 Y0, int32 X1, int32 Y1, uint8 Level) const
-		{
-			int32 Count = 0;
-			for (int32 Y = Y0; Y < Y1; ++Y)
-			{
-				for (int32 X = X0; X < X1; ++X)
-				{
-					const FColor Pixel = Frame.GetPixel(X, Y);
-					Count += Pixel.R > Level && Pixel.G > Level && Pixel.B > Level ? 1 : 0;
-				}
-			}
-			return Count;
-		}
-
-		static bool IsDarkerThanBackground(const FColor& Pixel)
-		{
-			return Pixel.R < Background.R && Pixel.G < Background.G && Pixel.B < Background.B;
-		}
+		int32 CountBright(int32 X0, int32 Y0, int32 X1, int32 Y1, uint8 Level) const { return BrightPixels(Frame, X0, Y0, X1, Y1, Level); }
 
 		FDemoGame Game;
 		FHostSlateRenderer Renderer;
@@ -89,7 +80,7 @@ TEST_F(FTutorialFrameTest, TheCardAndTheControlsPanelSitInTheirCorners)
 	EXPECT_NEAR(StepLine->GetPosition().Y, 36.f + 14.f, 0.5f);
 	EXPECT_GT(Title->GetPosition().Y, StepLine->GetPosition().Y + 2.f);
 	const FColor InCard = Frame.GetPixel(40, 40);
-	EXPECT_TRUE(IsDarkerThanBackground(InCard)) << *InCard.ToString();
+	EXPECT_TRUE(Near(InCard, OverBackground(FLinearColor(0.04f, 0.045f, 0.05f, 0.82f)), 2));
 	EXPECT_EQ(Frame.GetPixel(472, 40), InCard);
 	EXPECT_EQ(Frame.GetPixel(476, 40), Background);
 	EXPECT_EQ(Frame.GetPixel(40, 32), Background);
@@ -105,8 +96,7 @@ TEST_F(FTutorialFrameTest, TheCardAndTheControlsPanelSitInTheirCorners)
 	EXPECT_NEAR(Heading->GetPosition().Y, 28.f + 10.f, 0.5f);
 	EXPECT_LE(MoveLine->GetPosition().X + MoveLine->GetSize().X, 1920.f - 28.f - 14.f + 0.5f);
 	const FColor InPanel = Frame.GetPixel(1890, 30);
-	EXPECT_TRUE(IsDarkerThanBackground(InPanel)) << *InPanel.ToString();
-	EXPECT_GT(InPanel.R, InCard.R);
+	EXPECT_TRUE(Near(InPanel, OverBackground(FLinearColor(0.04f, 0.045f, 0.05f, 0.55f)), 2));
 	EXPECT_EQ(Frame.GetPixel(1893, 30), Background);
 	EXPECT_EQ(Frame.GetPixel(1890, 26), Background);
 	// Each control line on one line: the panel is as tall as five lines and its margins.

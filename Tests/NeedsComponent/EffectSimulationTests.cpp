@@ -311,3 +311,30 @@ TEST_F(EffectSimulation, ADrainThatOverflowsEmptiesTheNeed)
 	EXPECT_EQ(NeedValue(*Needs, "Hunger"), 0.f);
 	EXPECT_TRUE(Needs->IsNeedEmpty(TEXT("Hunger")));
 }
+
+// Rates that add up past the largest float move the need to the end of its range, as any large rate does.
+TEST_F(EffectSimulation, RatesThatSumPastTheLargestFloatMoveTheNeedToItsEnd)
+{
+	struct FOverflowCase
+	{
+		const char* What;
+		float Start;
+		float PerMinute;
+		float Expected;
+	};
+	const FOverflowCase Cases[] = {
+		{"two drains of the largest float empty it", 100.f, -FLT_MAX, 0.f},
+		{"two bonuses of the largest float fill it", 10.f, FLT_MAX, 100.f},
+	};
+	for (const FOverflowCase& Case : Cases)
+	{
+		SCOPED_TRACE(Case.What);
+		UPellmoorNeedsComponent* Needs = BuildOnly({StartingAt("Hunger", Case.Start)},
+			{MakeEffect("First", {{"Hunger", Case.PerMinute}}), MakeEffect("Second", {{"Hunger", Case.PerMinute}})});
+		ASSERT_TRUE(Needs->AddStatusEffect(TEXT("First"), 0.f, 1));
+		ASSERT_TRUE(Needs->AddStatusEffect(TEXT("Second"), 0.f, 1));
+
+		FAccess::SimulateTick(*Needs, 0.1f);
+		EXPECT_EQ(NeedValue(*Needs, "Hunger"), Case.Expected);
+	}
+}

@@ -464,3 +464,56 @@ TEST_F(NeedOperations, KeepingThePercentOverTheWidestRangeKeepsTheValue)
 	EXPECT_FLOAT_EQ(Needs->GetNeedPercent(TEXT("Wide")), 0.5f);
 	EXPECT_FALSE(Needs->IsNeedEmpty(TEXT("Wide")));
 }
+
+// Every operation that measures a health range spanning every float keeps a value inside it: the range's width is more
+// than a float holds.
+TEST_F(NeedOperations, OperationsOverAWholeFloatRangeKeepTheirValue)
+{
+	struct FWideCase
+	{
+		const char* What;
+		std::function<void(UPellmoorNeedsComponent&)> Operation;
+		float Value;
+		float Percent;
+	};
+	const FWideCase Cases[] = {
+		{"keeping the percent at the top while the maximum halves",
+			[](UPellmoorNeedsComponent& Needs)
+			{
+				Needs.SetNeedValue(TEXT("Health"), FLT_MAX);
+				Needs.SetNeedMax(TEXT("Health"), FLT_MAX / 2.f, true);
+			},
+			FLT_MAX / 2.f, 1.f},
+		{"keeping the percent while the maximum grows back to the largest float",
+			[](UPellmoorNeedsComponent& Needs)
+			{
+				Needs.SetNeedMax(TEXT("Health"), 0.f, false);
+				Needs.SetNeedValue(TEXT("Health"), -FLT_MAX / 2.f);
+				Needs.SetNeedMax(TEXT("Health"), FLT_MAX, true);
+			},
+			0.f, 0.5f},
+		{"updating the need keeps its value",
+			[](UPellmoorNeedsComponent& Needs)
+			{
+				Needs.SetNeedValue(TEXT("Health"), 1.0e30f);
+				Needs.AddOrUpdateNeed(MakeNeed("Health", -FLT_MAX, FLT_MAX, 0.f));
+			},
+			1.0e30f, 0.5f},
+		{"reviving at half the range",
+			[](UPellmoorNeedsComponent& Needs)
+			{
+				Needs.Kill(nullptr);
+				Needs.Revive(0.5f, false);
+			},
+			0.f, 0.5f},
+	};
+	for (const FWideCase& Case : Cases)
+	{
+		SCOPED_TRACE(Case.What);
+		UPellmoorNeedsComponent* Needs = BuildOnly({MakeNeed("Health", -FLT_MAX, FLT_MAX, 0.f)});
+		Case.Operation(*Needs);
+		EXPECT_FLOAT_EQ(NeedValue(*Needs, "Health"), Case.Value);
+		EXPECT_FLOAT_EQ(Needs->GetNeedPercent(TEXT("Health")), Case.Percent);
+		EXPECT_FALSE(Needs->IsDead());
+	}
+}

@@ -131,6 +131,10 @@ TEST_F(StatusEffects, EachStackingRuleReAddsByItsOwnRule)
 			EXPECT_EQ(Needs->AddStatusEffect(FName(Case.Id), Step.DurationOverride, Step.Stacks), Step.bAdded);
 			EXPECT_EQ(Needs->GetStatusEffectStacks(FName(Case.Id)), Step.StacksAfter);
 			EXPECT_FLOAT_EQ(Needs->GetStatusEffectRemainingTime(FName(Case.Id)), Step.Remaining);
+			// The float comparison above takes infinity for the largest float; an entry's times must stay finite.
+			const FPellmoorNeedsActiveEffect* Entry = FindActive(*Needs, Case.Id);
+			ASSERT_NE(Entry, nullptr);
+			EXPECT_TRUE(FMath::IsFinite(Entry->Duration) && FMath::IsFinite(Entry->ExpireTime));
 			if (Step.bAdded)
 			{
 				ExpectedEvents.push_back(Step.StacksAfter);

@@ -31,23 +31,6 @@ namespace
 		return Found ? *Found : INDEX_NONE;
 	}
 
-	/** Whether every sent entry carries the name of the need at its place. */
-	bool AreNetValuesInStep(const TArray<FPellmoorNeedsDefinition>& NeedList, const TArray<FPellmoorNeedsNetValue>& NetValues)
-	{
-		if (NetValues.Num() != NeedList.Num())
-		{
-			return false;
-		}
-		for (int32 Index = 0; Index < NeedList.Num(); ++Index)
-		{
-			if (NetValues[Index].Name != NeedList[Index].Name)
-			{
-				return false;
-			}
-		}
-		return true;
-	}
-
 	/** Out of step with the list: every entry is rewritten, forced or not. */
 	void RewriteNetValues(const TArray<FPellmoorNeedsDefinition>& NeedList, TArray<FPellmoorNeedsNetValue>& NetValues)
 	{
@@ -132,13 +115,19 @@ void UPellmoorNeedsComponent::SendTickValues(bool bForce)
 
 void UPellmoorNeedsComponent::SendAllNetValues(bool bForce)
 {
-	if (!AreNetValuesInStep(NeedList, NetValues))
+	if (NetValues.Num() != NeedList.Num())
 	{
 		RewriteNetValues(NeedList, NetValues);
 		return;
 	}
 	for (int32 Index = 0; Index < NeedList.Num(); ++Index)
 	{
+		// An entry out of step rewrites them all, those already sent included.
+		if (NetValues[Index].Name != NeedList[Index].Name)
+		{
+			RewriteNetValues(NeedList, NetValues);
+			return;
+		}
 		SendInStepNetValue(NeedList[Index], NetValues[Index], bForce);
 	}
 }

@@ -103,3 +103,9 @@ EPellmoorNeedsIconShape ResolveIconShape(EPellmoorNeedsIconShape Shape, FName Na
 
 /** Icon when it loads as a texture; else the generated texture of the resolved shape (Circle for Auto). */
 UTexture2D* ResolveIcon(const TSoftObjectPtr<UTexture2D>& Icon, EPellmoorNeedsIconShape Shape, FName Name, EPellmoorNeedsIconShape Default);
+
+/**
+ * Whether a resolved icon Texture takes its owner's colour: always for a generated shape (anything that is not the
+ * texture Icon already refers to, looked up without loading), and for the own icon asset only when bTintIcon asks.
+ */
+bool IsIconTinted(const UTexture2D* Texture, const TSoftObjectPtr<UTexture2D>& Icon, bool bTintIcon);

@@ -68,3 +68,9 @@ UTexture2D* ResolveIcon(const TSoftObjectPtr<UTexture2D>& Icon, const EPellmoorN
 	}
 	return FPellmoorNeedsIcons::GetIconTexture(ResolveIconShape(Shape, Name, Default));
 }
+
+bool IsIconTinted(const UTexture2D* const Texture, const TSoftObjectPtr<UTexture2D>& Icon, const bool bTintIcon)
+{
+	const bool bOwnAsset = Texture && !Icon.IsNull() && Icon.Get() == Texture;
+	return bTintIcon || !bOwnAsset;
+}

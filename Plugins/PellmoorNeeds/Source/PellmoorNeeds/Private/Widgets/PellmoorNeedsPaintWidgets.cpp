@@ -94,6 +94,18 @@ void UPellmoorNeedsPaintWidget::DrawRoundedBox(FSlateWindowElementList& OutDrawE
 	Brush.SetUVRegion(PellmoorNeedsPaint::WholeTexture);
 }
 
+void UPellmoorNeedsPaintWidget::DrawTexturedBox(FSlateWindowElementList& OutDrawElements, int32 LayerId, const FGeometry& AllottedGeometry, UTexture2D* Texture, const FVector2D& Position, const FVector2D& Size, const FLinearColor& Color)
+{
+	if (!Texture || !(Size.X > 0.0f) || !(Size.Y > 0.0f) || !(Color.A > PellmoorNeedsPaint::MinVisibleAlpha))
+	{
+		return;
+	}
+	Brush.SetResourceObject(Texture);
+	Brush.SetUVRegion(PellmoorNeedsPaint::WholeTexture);
+	Brush.ImageSize = Size;
+	FSlateDrawElement::MakeBox(OutDrawElements, LayerId, AllottedGeometry.ToPaintGeometry(Position, Size), &Brush, ESlateDrawEffect::None, Color);
+}
+
 // ---- SPellmoorNeedsCanvas
 
 void SPellmoorNeedsCanvas::Construct(const FArguments&, UPellmoorNeedsPaintWidget* InOwner)

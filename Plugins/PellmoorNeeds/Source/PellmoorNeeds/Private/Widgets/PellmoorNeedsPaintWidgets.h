@@ -64,6 +64,13 @@ protected:
 	 */
 	void DrawRoundedBox(FSlateWindowElementList& OutDrawElements, int32 LayerId, const FGeometry& AllottedGeometry, UTexture2D* Texture, const FVector2D& Position, const FVector2D& Size, float CornerRadius, const FLinearColor& Color);
 
+	/**
+	 * Draws the whole of Texture stretched over a box of Size at Position (local units) on LayerId, with no draw
+	 * effects. Nothing for a null texture, an empty size or an alpha of 0.001 or less. Color's alpha already includes
+	 * the opacity.
+	 */
+	void DrawTexturedBox(FSlateWindowElementList& OutDrawElements, int32 LayerId, const FGeometry& AllottedGeometry, UTexture2D* Texture, const FVector2D& Position, const FVector2D& Size, const FLinearColor& Color);
+
 	/** The solid disc edge (cache key 100), for rounded boxes. */
 	UTexture2D* GetRoundedTexture() const { return RoundedTexture; }
 
