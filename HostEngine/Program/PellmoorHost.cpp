@@ -3,6 +3,7 @@
 // reflected types of the plugin's script package, then shuts the modules down in reverse order.
 #include "CoreMinimal.h"
 #include "HostPrinters.h"
+#include "HostWindowPlay.h"
 #include "Misc/CommandLine.h"
 #include "Misc/Paths.h"
 #include "Modules/ModuleManager.h"
@@ -84,7 +85,8 @@ int main(int Argc, char** Argv)
 
 	FHostReflection::ConstructAllTypes();
 	const bool bPrinted = PrintSettings() && PrintScriptPackage(PluginPackage);
+	const bool bPlayed = !HostWindowRequested() || HostPlayWindowed() == 0;
 
 	Modules.UnloadModulesAtShutdown();
-	return bPrinted ? 0 : 1;
+	return bPrinted && bPlayed ? 0 : 1;
 }
