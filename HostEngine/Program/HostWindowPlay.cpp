@@ -1,38 +1,70 @@
 #include "HostWindowPlay.h"
 
-#include "GameFramework/GameModeBase.h"
-#include "GameFramework/Pawn.h"
-#include "GameFramework/PlayerController.h"
+#include "Engine/GameViewportClient.h"
+#include "Engine/World.h"
+#include "HostContentAssets.h"
 #include "HostFrame.h"
+#include "HostGameMaps.h"
+#include "HostLevelLoader.h"
 #include "HostSlateRenderer.h"
 #include "HostTesting/HostTestWorld.h"
 #include "HostWindow.h"
 #include "Misc/CommandLine.h"
 #include "Misc/Parse.h"
-#include "Layout/PaintGeometry.h"
-#include "Rendering/DrawElements.h"
-#include "Styling/CoreStyle.h"
+#include "Misc/Paths.h"
+
+#include <cstdio>
 
 namespace
 {
-	const TCHAR* const GameModeClassPath = TEXT("/Script/PellmoorNeeds.PellmoorNeedsExampleGameMode");
+	// The colour under everything the viewport draws.
+	const FColor ClearColor(38, 44, 52, 255);
 
-	FHostTestWorldOptions PlayWorldOptions()
+	void PrintErrors(const TArray<FString>& Errors)
 	{
+		for (const FString& Error : Errors)
+		{
+			std::printf("warning: %s\n", *Error);
+		}
+	}
+
+	// The project's default map with its game mode, opened as the game opens it: assets registered, the map's
+	// actors placed, then player 0 logs in. Without a map file the world is empty and the game mode spawns the pawn.
+	FHostTestWorldOptions DefaultMapWorld()
+	{
+		TArray<FString> Errors;
+		FHostContentAssets::RegisterFolder(FPaths::ProjectContentDir(), Errors);
+		PrintErrors(Errors);
 		FHostTestWorldOptions Options;
-		Options.MapName = FName(TEXT("HostWindow"));
 		Options.bWithLocalPlayer = true;
-		Options.GameModeClass = StaticLoadClass(AGameModeBase::StaticClass(), nullptr, GameModeClassPath);
+		Options.GameModeClass = FHostGameMaps::GetGlobalDefaultGameModeClass();
+		FString MapFile;
+		FString MapName;
+		if (!FHostLevelLoader::FindMapFile(FHostGameMaps::GetGameDefaultMap(), MapFile, MapName))
+		{
+			std::printf("warning: no default map in the project's map settings\n");
+			return Options;
+		}
+		Options.MapName = FName(*MapName);
+		Options.PrepareWorld = [MapFile](UWorld* World) {
+			FHostLevelLoadResult Result;
+			if (!FHostLevelLoader::LoadMapFile(World, MapFile, FHostLevelLoadOptions(), Result))
+			{
+				std::printf("warning: the map %s did not load\n", *MapFile);
+			}
+			PrintErrors(Result.Errors);
+		};
 		return Options;
 	}
 
-	// The example game mode's world with player 0, shown as a status frame: where the player stands and looks.
+	// Each frame: the world's frame with the game viewport's UI after it, drawn at the window's size.
 	class FHostWindowGame final : public IHostWindowGame
 	{
 	public:
 		FHostWindowGame()
-			: World(PlayWorldOptions())
+			: World(DefaultMapWorld())
 		{
+			std::printf("== Playing %s\n", *World.GetWorld()->GetMapName());
 		}
 
 		virtual APlayerController* GetInputController() const override
@@ -42,38 +74,21 @@ namespace
 
 		virtual void RunFrame(float DeltaSeconds, FHostFrame& Frame) override
 		{
+			UGameViewportClient* const Viewport = World.GetWorld()->GetGameViewport();
+			if (Viewport != nullptr)
+			{
+				Viewport->HostSetViewportSize(Frame.GetWidth(), Frame.GetHeight());
+			}
 			World.Step(DeltaSeconds);
-			Frame.Clear(FColor(38, 44, 52, 255));
-			Elements.Reset();
-			DrawStatus();
-			Renderer.DrawElements(Elements, Frame);
+			Frame.Clear(ClearColor);
+			if (Viewport != nullptr)
+			{
+				Renderer.DrawElements(Viewport->HostGetElementList(), Frame);
+			}
 		}
 
 	private:
-		void DrawLine(int32 Line, const FString& Text, const FSlateFontInfo& Font)
-		{
-			const FVector2D Position(32.0f, 32.0f + 28.0f * (float)Line);
-			FSlateDrawElement::MakeText(Elements, 0, FPaintGeometry(FSlateRenderTransform(Position), FVector2D(0.0f, 0.0f)), Text, Font, ESlateDrawEffect::None, FLinearColor(0.95f, 0.95f, 0.92f, 1.0f));
-		}
-
-		void DrawStatus()
-		{
-			const FSlateFontInfo Font = FCoreStyle::GetDefaultFontStyle("Regular", 14);
-			DrawLine(0, FString(TEXT("Pellmoor host window")), FCoreStyle::GetDefaultFontStyle("Bold", 18));
-			const APawn* Pawn = World.GetPlayerPawn();
-			if (Pawn == nullptr)
-			{
-				DrawLine(1, FString(TEXT("No player pawn")), Font);
-				return;
-			}
-			const FVector Location = Pawn->GetActorLocation();
-			const FRotator View = World.GetPlayerController()->GetControlRotation();
-			DrawLine(1, FString::Printf(TEXT("Player at X %.0f  Y %.0f  Z %.0f"), Location.X, Location.Y, Location.Z), Font);
-			DrawLine(2, FString::Printf(TEXT("Looking at yaw %.0f  pitch %.0f"), View.Yaw, View.Pitch), Font);
-		}
-
 		FHostTestWorld World;
-		FSlateWindowElementList Elements;
 		FHostSlateRenderer Renderer;
 	};
 }

@@ -51,13 +51,13 @@ fi
 xdotool mousemove --window "$WINDOW" $((WIDTH / 2)) $((HEIGHT / 2))
 sleep 1
 xwd -silent -id "$WINDOW" -out "$OUT/before.xwd"
-# Walk forward, turn right with the mouse, jump, and stop.
-xdotool keydown w
+# Sprint forward (which spends stamina), turn right with the mouse, jump, and stop.
+xdotool keydown shift keydown w
 sleep 1.5
 xdotool mousemove_relative -- 160 0
 xdotool key space
 sleep 0.5
-xdotool keyup w
+xdotool keyup w keyup shift
 sleep 0.5
 xwd -silent -id "$WINDOW" -out "$OUT/after.xwd"
 
