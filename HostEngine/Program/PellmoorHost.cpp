@@ -2,6 +2,7 @@
 // program initialises, prints the plugin's project settings as loaded from the project's configuration and the
 // reflected types of the plugin's script package, then shuts the modules down in reverse order.
 #include "CoreMinimal.h"
+#include "HostHudFrames.h"
 #include "HostPrinters.h"
 #include "HostWindowPlay.h"
 #include "Misc/CommandLine.h"
@@ -86,7 +87,8 @@ int main(int Argc, char** Argv)
 	FHostReflection::ConstructAllTypes();
 	const bool bPrinted = PrintSettings() && PrintScriptPackage(PluginPackage);
 	const bool bPlayed = !HostWindowRequested() || HostPlayWindowed() == 0;
+	const bool bRendered = !HostHudFramesRequested() || HostRenderHudFrames() == 0;
 
 	Modules.UnloadModulesAtShutdown();
-	return bPrinted && bPlayed ? 0 : 1;
+	return bPrinted && bPlayed && bRendered ? 0 : 1;
 }
