@@ -2,6 +2,7 @@
 
 #include "CoreMinimal.h"
 #include "GameFramework/PlayerController.h"
+#include "GameFramework/PlayerInput.h"
 #include "HostFrame.h"
 #include "HostTesting/HostTestWorld.h"
 #include "HostWindow.h"
@@ -144,6 +145,73 @@ TEST_F(FHostWindowTest, PlayRunsFramesAtTheWindowSizeFeedsThePlayerAndEndsWhenAs
 	EXPECT_TRUE(Game.bKeyArrived);
 	EXPECT_TRUE(Game.bDeltasPositive);
 	EXPECT_EQ(Game.LastSize, FIntPoint(64, 48));
+}
+
+namespace
+{
+	// Plugs in a virtual gamepad, pushes its stick up and presses A, lets go, and unplugs it, one step a frame.
+	class FVirtualGamepadGame final : public IHostWindowGame
+	{
+	public:
+		explicit FVirtualGamepadGame(FHostTestWorld& InWorld) : World(InWorld) {}
+
+		virtual APlayerController* GetInputController() const override { return World.GetPlayerController(); }
+
+		virtual void RunFrame(float DeltaSeconds, FHostFrame& Frame) override
+		{
+			World.Step(DeltaSeconds);
+			const APlayerController* Controller = World.GetPlayerController();
+			switch (Frames++)
+			{
+			case 0:
+				DeviceIndex = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX, SDL_CONTROLLER_BUTTON_MAX, 0);
+				Joystick = DeviceIndex >= 0 ? SDL_JoystickOpen(DeviceIndex) : nullptr;
+				break;
+			case 1:
+				SDL_JoystickSetVirtualButton(Joystick, SDL_CONTROLLER_BUTTON_A, SDL_PRESSED);
+				SDL_JoystickSetVirtualAxis(Joystick, SDL_CONTROLLER_AXIS_LEFTY, SDL_JOYSTICK_AXIS_MIN);
+				break;
+			case 3:
+				bButtonArrived = Controller->IsInputKeyDown(EKeys::Gamepad_FaceButton_Bottom);
+				StickValue = Controller->PlayerInput->GetRawKeyValue(EKeys::Gamepad_LeftY);
+				SDL_JoystickSetVirtualButton(Joystick, SDL_CONTROLLER_BUTTON_A, SDL_RELEASED);
+				break;
+			case 5:
+				bButtonReleased = !Controller->IsInputKeyDown(EKeys::Gamepad_FaceButton_Bottom);
+				SDL_JoystickClose(Joystick);
+				SDL_JoystickDetachVirtual(DeviceIndex);
+				break;
+			case 7:
+				SDL_Event Quit{};
+				Quit.type = SDL_QUIT;
+				SDL_PushEvent(&Quit);
+				break;
+			}
+			(void)Frame;
+		}
+
+		FHostTestWorld& World;
+		int32 Frames = 0;
+		int DeviceIndex = -1;
+		SDL_Joystick* Joystick = nullptr;
+		bool bButtonArrived = false;
+		bool bButtonReleased = false;
+		float StickValue = 0.0f;
+	};
+}
+
+TEST_F(FHostWindowTest, AGamepadPluggedInWhilePlayingFeedsThePlayerUntilUnplugged)
+{
+	FHostTestWorldOptions WorldOptions;
+	WorldOptions.bWithLocalPlayer = true;
+	FHostTestWorld World(WorldOptions);
+	FVirtualGamepadGame Game(World);
+	EXPECT_EQ(HostPlayInWindow(Game, Small()), 0);
+	ASSERT_GE(Game.DeviceIndex, 0) << SDL_GetError();
+	EXPECT_TRUE(Game.bButtonArrived);
+	EXPECT_FLOAT_EQ(Game.StickValue, 1.0f);
+	EXPECT_TRUE(Game.bButtonReleased);
+	EXPECT_EQ(Game.Frames, 8);
 }
 
 TEST_F(FHostWindowTest, PlayEndsByItselfAfterItsTime)
