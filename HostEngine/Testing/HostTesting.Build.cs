@@ -11,7 +11,8 @@ public class HostTesting : ModuleRules
 		{
 			"Core",
 			"CoreUObject",
-			"Engine"
+			"Engine",
+			"HostLevel"
 		});
 	}
 }

@@ -11,9 +11,7 @@
 #include "HostSlateRenderer.h"
 #include "HostTesting/HostPngWriter.h"
 #include "GameFramework/PlayerController.h"
-#include "HostContentAssets.h"
-#include "HostGameMaps.h"
-#include "HostLevelLoader.h"
+#include "HostTesting/HostDefaultMapWorld.h"
 #include "HostTesting/HostTestWorld.h"
 #include "Misc/Paths.h"
 #include "UObject/HostAssetRegistry.h"
@@ -28,22 +26,7 @@ namespace
 		void Open()
 		{
 			FPaths::SetHostProjectDir(TEXT(PELLMOOR_PROJECT_DIR));
-			TArray<FString> AssetErrors;
-			FHostContentAssets::RegisterFolder(FPaths::ProjectContentDir(), AssetErrors);
-			ASSERT_TRUE(AssetErrors.IsEmpty()) << *FString::Join(AssetErrors, TEXT("\n"));
-			FString MapFile;
-			FString MapName;
-			ASSERT_TRUE(FHostLevelLoader::FindMapFile(FHostGameMaps::GetGameDefaultMap(), MapFile, MapName));
-			FHostTestWorldOptions Options;
-			Options.MapName = FName(*MapName);
-			Options.bWithLocalPlayer = true;
-			Options.GameModeClass = FHostGameMaps::GetGlobalDefaultGameModeClass();
-			Options.PrepareWorld = [MapFile](UWorld* World)
-			{
-				FHostLevelLoadResult Result;
-				EXPECT_TRUE(FHostLevelLoader::LoadMapFile(World, MapFile, FHostLevelLoadOptions(), Result));
-			};
-			World.reset(new FHostTestWorld(Options));
+			World.reset(new FHostTestWorld(HostDefaultMapWorldOptions([](const TArray<FString>& Errors) { ADD_FAILURE() << *FString::Join(Errors, TEXT("\n")); })));
 		}
 
 		void TearDown() override
