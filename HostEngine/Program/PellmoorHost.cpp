@@ -1,9 +1,13 @@
 // The host program. Given a .uproject, it starts the statically linked modules as the engine does while the
-// program initialises, prints the plugin's project settings as loaded from the project's configuration and the
-// reflected types of the plugin's script package, then shuts the modules down in reverse order.
+// program initialises, then either plays the demo headless (-HostTour, with -HostNet as the owning client of a
+// dedicated server, and -HostFrames=<folder> for the frames) or prints the plugin's project settings as loaded from
+// the project's configuration and the reflected types of the plugin's script package, and shuts the modules down in
+// reverse order.
 #include "CoreMinimal.h"
 #include "HostPrinters.h"
+#include "HostTourRun.h"
 #include "Misc/CommandLine.h"
+#include "Misc/Parse.h"
 #include "Misc/Paths.h"
 #include "Modules/ModuleManager.h"
 #include "UObject/Class.h"
@@ -83,8 +87,22 @@ int main(int Argc, char** Argv)
 	std::printf("\n");
 
 	FHostReflection::ConstructAllTypes();
-	const bool bPrinted = PrintSettings() && PrintScriptPackage(PluginPackage);
+	int32 Result = 0;
+	if (FParse::Param(FCommandLine::Get(), TEXT("HostTour")))
+	{
+		FHostTourRunOptions Options;
+		Options.bDedicatedServer = FParse::Param(FCommandLine::Get(), TEXT("HostNet"));
+		if (!FParse::Value(FCommandLine::Get(), TEXT("HostFrames="), Options.FramesFolder))
+		{
+			Options.FramesFolder = FPaths::ProjectSavedDir() + TEXT("TourFrames");
+		}
+		Result = RunHostTour(Options);
+	}
+	else
+	{
+		Result = PrintSettings() && PrintScriptPackage(PluginPackage) ? 0 : 1;
+	}
 
 	Modules.UnloadModulesAtShutdown();
-	return bPrinted ? 0 : 1;
+	return Result;
 }
