@@ -92,6 +92,12 @@ void UPellmoorNeedsBarWidget::BuildDefaultLayout()
 	UHorizontalBoxSlot* const ValueSlot = Row->AddChildToHorizontalBox(ValueBox);
 	ValueSlot->SetVerticalAlignment(VAlign_Center);
 	ValueSlot->SetPadding(FMargin(10.0f, 0.0f, 0.0f, 0.0f));
+
+	// A theme set before the tree existed reaches the paint widgets made just now.
+	if (bOverrideTheme)
+	{
+		SetTheme(Theme);
+	}
 }
 
 const FPellmoorNeedsDefinition* UPellmoorNeedsBarWidget::FindBoundNeed() const

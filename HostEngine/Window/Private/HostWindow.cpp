@@ -1,0 +1,185 @@
+#include "HostWindow.h"
+
+#include "HostFrame.h"
+
+#include <SDL.h>
+
+namespace
+{
+	// Frames are RGBA bytes in memory order.
+	constexpr Uint32 FramePixelFormat = SDL_PIXELFORMAT_RGBA32;
+
+	bool StartSdl(FString& OutError)
+	{
+		SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+		// Gamepads keep feeding while the window is in the background, as the engine's do.
+		SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
+		if (SDL_Init(SDL_INIT_VIDEO) != 0)
+		{
+			OutError = FString(SDL_GetError());
+			return false;
+		}
+		// A machine without gamepad support still plays with keyboard and mouse.
+		SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
+		return true;
+	}
+}
+
+FHostWindow::~FHostWindow()
+{
+	Close();
+}
+
+bool FHostWindow::Open(const FHostWindowOptions& Options, FString& OutError)
+{
+	Close();
+	if (Options.Width <= 0 || Options.Height <= 0)
+	{
+		OutError = FString(TEXT("the window needs a positive size"));
+		return false;
+	}
+	if (!StartSdl(OutError))
+	{
+		return false;
+	}
+	Window = SDL_CreateWindow(*Options.Title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, Options.Width, Options.Height, SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE);
+	if (Window == nullptr)
+	{
+		OutError = FString(SDL_GetError());
+		SDL_Quit();
+		return false;
+	}
+	// The game reads keys, not text: no input method pops up while playing.
+	SDL_StopTextInput();
+	bCloseRequested = false;
+	return true;
+}
+
+void FHostWindow::Close()
+{
+	if (Window == nullptr)
+	{
+		return;
+	}
+	for (SDL_GameController* Gamepad : Gamepads)
+	{
+		SDL_GameControllerClose(Gamepad);
+	}
+	Gamepads.Reset();
+	SDL_DestroyWindow(Window);
+	Window = nullptr;
+	SDL_Quit();
+}
+
+bool FHostWindow::PumpEvents(APlayerController* Controller)
+{
+	SDL_Event Event;
+	while (Window != nullptr && SDL_PollEvent(&Event) != 0)
+	{
+		HandleWindowEvent(Event);
+		Input.HandleEvent(Event, Controller);
+	}
+	Input.EndFrame(Controller);
+	return Window != nullptr && !bCloseRequested;
+}
+
+void FHostWindow::HandleWindowEvent(const SDL_Event& Event)
+{
+	switch (Event.type)
+	{
+	case SDL_QUIT:
+		bCloseRequested = true;
+		break;
+	case SDL_CONTROLLERDEVICEADDED:
+		if (SDL_GameController* Gamepad = SDL_GameControllerOpen(Event.cdevice.which))
+		{
+			Gamepads.Add(Gamepad);
+		}
+		break;
+	case SDL_CONTROLLERDEVICEREMOVED:
+		for (int32 Index = Gamepads.Num() - 1; Index >= 0; --Index)
+		{
+			if (SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(Gamepads[Index])) == Event.cdevice.which)
+			{
+				SDL_GameControllerClose(Gamepads[Index]);
+				Gamepads.RemoveAt(Index);
+			}
+		}
+		break;
+	case SDL_MOUSEBUTTONDOWN:
+		SetMouseCaptured(true);
+		break;
+	case SDL_KEYDOWN:
+		if (Event.key.keysym.sym == SDLK_ESCAPE)
+		{
+			SetMouseCaptured(false);
+		}
+		break;
+	case SDL_WINDOWEVENT:
+		if (Event.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
+		{
+			SetMouseCaptured(false);
+		}
+		break;
+	default:
+		break;
+	}
+}
+
+void FHostWindow::SetMouseCaptured(bool bCaptured)
+{
+	SDL_SetRelativeMouseMode(bCaptured ? SDL_TRUE : SDL_FALSE);
+}
+
+FIntPoint FHostWindow::GetSize() const
+{
+	if (Window == nullptr)
+	{
+		return FIntPoint(0, 0);
+	}
+	int Width = 0;
+	int Height = 0;
+	SDL_GetWindowSize(Window, &Width, &Height);
+	return FIntPoint(Width, Height);
+}
+
+void FHostWindow::Present(const FHostFrame& Frame)
+{
+	SDL_Surface* Surface = Window != nullptr ? SDL_GetWindowSurface(Window) : nullptr;
+	if (Surface == nullptr || Frame.GetWidth() == 0)
+	{
+		return;
+	}
+	const int32 Pitch = Frame.GetWidth() * 4;
+	void* Pixels = const_cast<uint8*>(Frame.GetData());
+	if (Frame.GetWidth() == Surface->w && Frame.GetHeight() == Surface->h)
+	{
+		SDL_LockSurface(Surface);
+		SDL_ConvertPixels(Surface->w, Surface->h, FramePixelFormat, Pixels, Pitch, Surface->format->format, Surface->pixels, Surface->pitch);
+		SDL_UnlockSurface(Surface);
+	}
+	else if (SDL_Surface* Source = SDL_CreateRGBSurfaceWithFormatFrom(Pixels, Frame.GetWidth(), Frame.GetHeight(), 32, Pitch, FramePixelFormat))
+	{
+		SDL_BlitScaled(Source, nullptr, Surface, nullptr);
+		SDL_FreeSurface(Source);
+	}
+	SDL_UpdateWindowSurface(Window);
+}
+
+bool FHostWindow::ReadBack(FHostFrame& OutFrame) const
+{
+	SDL_Surface* Surface = Window != nullptr ? SDL_GetWindowSurface(Window) : nullptr;
+	if (Surface == nullptr)
+	{
+		return false;
+	}
+	OutFrame.Resize(Surface->w, Surface->h);
+	if (OutFrame.GetWidth() != Surface->w || OutFrame.GetHeight() != Surface->h)
+	{
+		return false;
+	}
+	SDL_LockSurface(Surface);
+	const int Result = SDL_ConvertPixels(Surface->w, Surface->h, Surface->format->format, Surface->pixels, Surface->pitch, FramePixelFormat, OutFrame.GetData(), Surface->w * 4);
+	SDL_UnlockSurface(Surface);
+	return Result == 0;
+}
