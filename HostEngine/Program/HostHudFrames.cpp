@@ -5,7 +5,7 @@
 #include "GameFramework/GameModeBase.h"
 #include "GameFramework/Pawn.h"
 #include "HostFrame.h"
-#include "HostSlateRenderer.h"
+#include "HostGameFrame.h"
 #include "HostTesting/HostPngWriter.h"
 #include "HostTesting/HostTestWorld.h"
 #include "Misc/CommandLine.h"
@@ -20,8 +20,6 @@ namespace
 {
 	const TCHAR* const GameModeClassPath = TEXT("/Script/PellmoorNeeds.PellmoorNeedsExampleGameMode");
 	constexpr float FrameSeconds = 1.0f / 60.0f;
-	// There is no 3D world on the host: the HUD is drawn over a flat colour.
-	const FColor Background(38, 44, 52, 255);
 
 	struct FHudFrameOptions
 	{
@@ -120,9 +118,9 @@ int32 HostRenderHudFrames()
 		std::printf("error: no player character with a needs component, or no folder for the frames\n");
 		return 1;
 	}
-	Viewport->HostSetViewportSize(Options.Width, Options.Height);
 	FHostFrame Frame(Options.Width, Options.Height);
-	FHostSlateRenderer Renderer;
+	FHostGameFrame::SizeViewport(*World.GetWorld(), Frame);
+	FHostGameFrame GameFrame;
 	TWeakObjectPtr<AActor> Cold;
 	int32 NextFrame = 0;
 	const int32 Frames = FMath::RoundToInt(Options.Seconds / FrameSeconds);
@@ -133,8 +131,7 @@ int32 HostRenderHudFrames()
 		World.Step(FrameSeconds);
 		while (NextFrame < Options.FrameTimes.Num() && Options.FrameTimes[NextFrame] <= Time + 0.5f * FrameSeconds)
 		{
-			Frame.Clear(Background);
-			Renderer.DrawElements(Viewport->HostGetElementList(), Frame);
+			GameFrame.Draw(*World.GetWorld(), Frame);
 			const FString Path = FPaths::Combine(Options.Folder, FString::Printf(TEXT("hud_%07.2fs.png"), Options.FrameTimes[NextFrame]));
 			if (!HostWritePng(Path, Frame.GetWidth(), Frame.GetHeight(), Frame.GetPixels()))
 			{

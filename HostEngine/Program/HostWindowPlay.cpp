@@ -1,12 +1,10 @@
 #include "HostWindowPlay.h"
 
-#include "Engine/GameViewportClient.h"
 #include "Engine/World.h"
 #include "HostContentAssets.h"
-#include "HostFrame.h"
+#include "HostGameFrame.h"
 #include "HostGameMaps.h"
 #include "HostLevelLoader.h"
-#include "HostSlateRenderer.h"
 #include "HostTesting/HostTestWorld.h"
 #include "HostWindow.h"
 #include "Misc/CommandLine.h"
@@ -17,9 +15,6 @@
 
 namespace
 {
-	// The colour under everything the viewport draws.
-	const FColor ClearColor(38, 44, 52, 255);
-
 	void PrintErrors(const TArray<FString>& Errors)
 	{
 		for (const FString& Error : Errors)
@@ -57,7 +52,7 @@ namespace
 		return Options;
 	}
 
-	// Each frame: the world's frame with the game viewport's UI after it, drawn at the window's size.
+	// Each frame: the world's frame, then what its player sees, drawn at the window's size.
 	class FHostWindowGame final : public IHostWindowGame
 	{
 	public:
@@ -74,22 +69,14 @@ namespace
 
 		virtual void RunFrame(float DeltaSeconds, FHostFrame& Frame) override
 		{
-			UGameViewportClient* const Viewport = World.GetWorld()->GetGameViewport();
-			if (Viewport != nullptr)
-			{
-				Viewport->HostSetViewportSize(Frame.GetWidth(), Frame.GetHeight());
-			}
+			FHostGameFrame::SizeViewport(*World.GetWorld(), Frame);
 			World.Step(DeltaSeconds);
-			Frame.Clear(ClearColor);
-			if (Viewport != nullptr)
-			{
-				Renderer.DrawElements(Viewport->HostGetElementList(), Frame);
-			}
+			GameFrame.Draw(*World.GetWorld(), Frame);
 		}
 
 	private:
 		FHostTestWorld World;
-		FHostSlateRenderer Renderer;
+		FHostGameFrame GameFrame;
 	};
 }
 

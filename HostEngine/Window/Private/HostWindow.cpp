@@ -49,6 +49,8 @@ bool FHostWindow::Open(const FHostWindowOptions& Options, FString& OutError)
 		SDL_Quit();
 		return false;
 	}
+	// The game reads keys, not text: no input method pops up while playing.
+	SDL_StopTextInput();
 	bCloseRequested = false;
 	return true;
 }

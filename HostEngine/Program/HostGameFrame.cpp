@@ -1,0 +1,27 @@
+#include "HostGameFrame.h"
+
+#include "Engine/GameViewportClient.h"
+#include "Engine/World.h"
+#include "HostFrame.h"
+
+namespace
+{
+	const FColor Background(38, 44, 52, 255);
+}
+
+void FHostGameFrame::SizeViewport(const UWorld& World, const FHostFrame& Frame)
+{
+	if (UGameViewportClient* const Viewport = World.GetGameViewport())
+	{
+		Viewport->HostSetViewportSize(Frame.GetWidth(), Frame.GetHeight());
+	}
+}
+
+void FHostGameFrame::Draw(const UWorld& World, FHostFrame& Frame)
+{
+	Frame.Clear(Background);
+	if (const UGameViewportClient* const Viewport = World.GetGameViewport())
+	{
+		Renderer.DrawElements(Viewport->HostGetElementList(), Frame);
+	}
+}
