@@ -25,9 +25,8 @@ namespace PellmoorDemoTourRules
 	}
 }
 
-void UPellmoorDemoTourSubsystem::Tick(float DeltaTime)
+void UPellmoorDemoTourSubsystem::Tick(float)
 {
-	(void)DeltaTime;
 	UGameInstance* const GameInstance = GetGameInstance();
 	UWorld* const World = GameInstance != nullptr ? GameInstance->GetWorld() : nullptr;
 	if (World == nullptr || !World->IsGameWorld())

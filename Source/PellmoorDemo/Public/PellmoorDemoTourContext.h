@@ -13,6 +13,9 @@ struct PELLMOORDEMO_API FPellmoorDemoTourContext
 	/** The tour subsystem's harvested-item counters; may be null. */
 	const TMap<FName, int32>* ItemCounts = nullptr;
 
-	/** Items this player has consumed since the card came on screen, as the machine that fed them counted. */
+	/**
+	 * Items the player's pawns have consumed since the card was given one. Items are applied on the server, so only a
+	 * card on the server's own screen (standalone or a listen server's player) sees them.
+	 */
 	int32 ItemsConsumed = 0;
 };
