@@ -14,6 +14,9 @@ namespace
 		SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
 		// Gamepads keep feeding while the window is in the background, as the engine's do.
 		SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
+		// Frames are drawn in memory: the window surface is the display's own framebuffer, and the window is never
+		// made again with a graphics context behind it.
+		SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
 		if (SDL_Init(SDL_INIT_VIDEO) != 0)
 		{
 			OutError = FString(SDL_GetError());
