@@ -1,81 +1,56 @@
 #include "HostWindowPlay.h"
 
 #include "Engine/World.h"
-#include "HostContentAssets.h"
+#include "HostDemoSession.h"
 #include "HostGameFrame.h"
-#include "HostGameMaps.h"
-#include "HostLevelLoader.h"
-#include "HostTesting/HostTestWorld.h"
 #include "HostWindow.h"
 #include "Misc/CommandLine.h"
 #include "Misc/Parse.h"
-#include "Misc/Paths.h"
 
 #include <cstdio>
 
 namespace
 {
-	void PrintErrors(const TArray<FString>& Errors)
-	{
-		for (const FString& Error : Errors)
-		{
-			std::printf("warning: %s\n", *Error);
-		}
-	}
-
-	// The project's default map with its game mode, opened as the game opens it: assets registered, the map's
-	// actors placed, then player 0 logs in. Without a map file the world is empty and the game mode spawns the pawn.
-	FHostTestWorldOptions DefaultMapWorld()
-	{
-		TArray<FString> Errors;
-		FHostContentAssets::RegisterFolder(FPaths::ProjectContentDir(), Errors);
-		PrintErrors(Errors);
-		FHostTestWorldOptions Options;
-		Options.bWithLocalPlayer = true;
-		Options.GameModeClass = FHostGameMaps::GetGlobalDefaultGameModeClass();
-		FString MapFile;
-		FString MapName;
-		if (!FHostLevelLoader::FindMapFile(FHostGameMaps::GetGameDefaultMap(), MapFile, MapName))
-		{
-			std::printf("warning: no default map in the project's map settings\n");
-			return Options;
-		}
-		Options.MapName = FName(*MapName);
-		Options.PrepareWorld = [MapFile](UWorld* World) {
-			FHostLevelLoadResult Result;
-			if (!FHostLevelLoader::LoadMapFile(World, MapFile, FHostLevelLoadOptions(), Result))
-			{
-				std::printf("warning: the map %s did not load\n", *MapFile);
-			}
-			PrintErrors(Result.Errors);
-		};
-		return Options;
-	}
-
 	// Each frame: the world's frame, then what its player sees, drawn at the window's size.
 	class FHostWindowGame final : public IHostWindowGame
 	{
 	public:
-		FHostWindowGame()
-			: World(DefaultMapWorld())
+		// The project's default map, opened as the game opens it (FHostDemoSession).
+		bool Start()
 		{
-			std::printf("== Playing %s\n", *World.GetWorld()->GetMapName());
+			FString Error;
+			if (!Session.Start(FHostDemoSessionOptions(), Error))
+			{
+				std::printf("error: %s\n", *Error);
+				return false;
+			}
+			for (const FString& LoadError : Session.GetLoadErrors())
+			{
+				std::printf("warning: %s\n", *LoadError);
+			}
+			std::printf("== Playing %s\n", *Session.GetMapName());
+			return true;
 		}
 
 		virtual APlayerController* GetInputController() const override
 		{
-			return World.GetPlayerController();
+			return Session.GetLocalController();
 		}
 
 		virtual void RunFrame(float DeltaSeconds, FHostFrame& Frame) override
 		{
-			FHostGameFrame::SizeViewport(*World.GetWorld(), Frame);
-			World.Step(DeltaSeconds);
-			GameFrame.Draw(*World.GetWorld(), Frame);
+			UWorld* const World = Session.GetLocalWorld();
+			if (World == nullptr)
+			{
+				return;
+			}
+			FHostGameFrame::SizeViewport(*World, Frame);
+			Session.Step(DeltaSeconds);
+			GameFrame.Draw(*World, Frame);
 		}
 
 	private:
-		FHostTestWorld World;
+		FHostDemoSession Session;
 		FHostGameFrame GameFrame;
 	};
 }
@@ -92,5 +67,9 @@ int32 HostPlayWindowed()
 	FParse::Value(FCommandLine::Get(), TEXT("ResY="), Options.Height);
 	FParse::Value(FCommandLine::Get(), TEXT("WindowSeconds="), Options.MaxSeconds);
 	FHostWindowGame Game;
+	if (!Game.Start())
+	{
+		return 1;
+	}
 	return HostPlayInWindow(Game, Options);
 }
