@@ -1,18 +1,13 @@
 #include <benchmark/benchmark.h>
 
-#include <memory>
-
 #include "BenchmarkCounters.h"
 #include "CoreMinimal.h"
-#include "Engine/GameInstance.h"
 #include "Engine/GameViewportClient.h"
 #include "FrameLoop.h"
 #include "HostFrame.h"
 #include "HostSlateRenderer.h"
-#include "HostTesting/HostDefaultMapWorld.h"
-#include "HostTesting/HostTestWorld.h"
+#include "HostDemoSession.h"
 #include "Misc/Paths.h"
-#include "UObject/HostAssetRegistry.h"
 
 namespace
 {
@@ -28,19 +23,22 @@ namespace
 	void BM_DemoFrame_ExampleMap(benchmark::State& State)
 	{
 		FPaths::SetHostProjectDir(TEXT(PELLMOOR_PROJECT_DIR));
-		std::unique_ptr<FHostTestWorld> World = std::make_unique<FHostTestWorld>(HostDefaultMapWorldOptions());
-		UGameViewportClient* const Viewport = World->GetGameInstance() ? World->GetGameInstance()->GetGameViewportClient() : nullptr;
+		FHostDemoSession Session;
+		FHostDemoSessionOptions Options;
+		Options.Width = DemoWidth;
+		Options.Height = DemoHeight;
+		FString Error;
+		UGameViewportClient* const Viewport = Session.Start(Options, Error) ? Session.GetViewport() : nullptr;
 		if (Viewport == nullptr)
 		{
 			State.SkipWithError("the example map did not open");
 			return;
 		}
-		Viewport->HostSetViewportSize(DemoWidth, DemoHeight);
 		FHostFrame Frame(DemoWidth, DemoHeight);
 		FHostSlateRenderer Renderer;
 		auto DemoFrame = [&]()
 		{
-			World->Step(PellmoorFrameLoop::FrameTime);
+			Session.Step(PellmoorFrameLoop::FrameTime);
 			Frame.Clear(DemoClearColor);
 			Renderer.DrawElements(Viewport->HostGetElementList(), Frame);
 		};
@@ -54,8 +52,6 @@ namespace
 			benchmark::DoNotOptimize(Frame.GetData());
 			benchmark::ClobberMemory();
 		}
-		World.reset();
-		FHostAssetRegistry::Get().Clear();
 	}
 }
 

@@ -1,5 +1,6 @@
 #include "HostGameFrame.h"
 
+#include "Engine/GameInstance.h"
 #include "Engine/GameViewportClient.h"
 #include "Engine/World.h"
 #include "HostFrame.h"
@@ -19,7 +20,16 @@ void FHostGameFrame::SizeViewport(const UWorld& World, const FHostFrame& Frame)
 
 void FHostGameFrame::Draw(const UWorld& World, FHostFrame& Frame)
 {
-	Frame.Clear(Background);
+	const UGameInstance* const GameInstance = World.GetGameInstance();
+	FHostWorldView View;
+	if (GameInstance != nullptr && FHostWorldView::FromPlayer(GameInstance->GetFirstLocalPlayerController(&World), View))
+	{
+		WorldRenderer.Draw(World, View, Frame);
+	}
+	else
+	{
+		Frame.Clear(Background);
+	}
 	if (const UGameViewportClient* const Viewport = World.GetGameViewport())
 	{
 		Renderer.DrawElements(Viewport->HostGetElementList(), Frame);

@@ -2,12 +2,14 @@
 
 #include "CoreMinimal.h"
 #include "HostSlateRenderer.h"
+#include "HostWorldRenderer.h"
 
 class FHostFrame;
 class UWorld;
 
-// Draws what a player of a world sees, at the frame's size: the flat background (the host draws no 3D world), then
-// the UI its game viewport painted after the world's last tick. The headless frames and the window both show this.
+// Draws what a player of a world sees, at the frame's size: the plain view of the world from the first local
+// player's camera (the ground, collision shapes and lights; a flat background when there is no player), then the UI
+// its game viewport painted after the world's last tick. The headless frames and the window both show this.
 class FHostGameFrame
 {
 public:
@@ -17,5 +19,6 @@ public:
 	void Draw(const UWorld& World, FHostFrame& Frame);
 
 private:
+	FHostWorldRenderer WorldRenderer;
 	FHostSlateRenderer Renderer;
 };

@@ -1,9 +1,8 @@
 #include "HostWindowPlay.h"
 
 #include "Engine/World.h"
+#include "HostDemoSession.h"
 #include "HostGameFrame.h"
-#include "HostTesting/HostDefaultMapWorld.h"
-#include "HostTesting/HostTestWorld.h"
 #include "HostWindow.h"
 #include "Misc/CommandLine.h"
 #include "Misc/Parse.h"
@@ -12,38 +11,46 @@
 
 namespace
 {
-	void PrintErrors(const TArray<FString>& Errors)
-	{
-		for (const FString& Error : Errors)
-		{
-			std::printf("warning: %s\n", *Error);
-		}
-	}
-
 	// Each frame: the world's frame, then what its player sees, drawn at the window's size.
 	class FHostWindowGame final : public IHostWindowGame
 	{
 	public:
-		FHostWindowGame()
-			: World(HostDefaultMapWorldOptions(&PrintErrors))
+		// The project's default map, opened as the game opens it (FHostDemoSession).
+		bool Start()
 		{
-			std::printf("== Playing %s\n", *World.GetWorld()->GetMapName());
+			FString Error;
+			if (!Session.Start(FHostDemoSessionOptions(), Error))
+			{
+				std::printf("error: %s\n", *Error);
+				return false;
+			}
+			for (const FString& LoadError : Session.GetLoadErrors())
+			{
+				std::printf("warning: %s\n", *LoadError);
+			}
+			std::printf("== Playing %s\n", *Session.GetMapName());
+			return true;
 		}
 
 		virtual APlayerController* GetInputController() const override
 		{
-			return World.GetPlayerController();
+			return Session.GetLocalController();
 		}
 
 		virtual void RunFrame(float DeltaSeconds, FHostFrame& Frame) override
 		{
-			FHostGameFrame::SizeViewport(*World.GetWorld(), Frame);
-			World.Step(DeltaSeconds);
-			GameFrame.Draw(*World.GetWorld(), Frame);
+			UWorld* const World = Session.GetLocalWorld();
+			if (World == nullptr)
+			{
+				return;
+			}
+			FHostGameFrame::SizeViewport(*World, Frame);
+			Session.Step(DeltaSeconds);
+			GameFrame.Draw(*World, Frame);
 		}
 
 	private:
-		FHostTestWorld World;
+		FHostDemoSession Session;
 		FHostGameFrame GameFrame;
 	};
 }
@@ -60,5 +67,9 @@ int32 HostPlayWindowed()
 	FParse::Value(FCommandLine::Get(), TEXT("ResY="), Options.Height);
 	FParse::Value(FCommandLine::Get(), TEXT("WindowSeconds="), Options.MaxSeconds);
 	FHostWindowGame Game;
+	if (!Game.Start())
+	{
+		return 1;
+	}
 	return HostPlayInWindow(Game, Options);
 }

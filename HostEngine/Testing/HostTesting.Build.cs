@@ -11,8 +11,7 @@ public class HostTesting : ModuleRules
 		{
 			"Core",
 			"CoreUObject",
-			"Engine",
-			"HostLevel"
+			"Engine"
 		});
 	}
 }

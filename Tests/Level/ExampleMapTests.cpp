@@ -121,6 +121,8 @@ TEST_F(FExampleMapTest, TheFrostHollowIsAheadOnTheLeftAndTheCampfireAheadOnTheRi
 	EXPECT_GT(Campfire->GetActorLocation().Y, Start.Y);
 	EXPECT_TRUE(Campfire->IsLit());
 	EXPECT_LT(Hollow->GetWeightAtLocation(Start), 0.5f) << "the start is not cold";
+	const FVector Middle(Hollow->GetActorLocation().X, Hollow->GetActorLocation().Y, Start.Z);
+	EXPECT_GE(Hollow->GetWeightAtLocation(Middle), 1.f) << "a player standing in the middle of the hollow feels its full cold";
 }
 
 TEST_F(FExampleMapTest, TheBedrollBesideTheFireBlocksTheTraceAndCarriesABed)

@@ -1,6 +1,7 @@
 #include "HudWidgetTestSupport.h"
 
 #include "Engine/GameViewportClient.h"
+#include "AllocationCounter.h"
 #include "FramePixels.h"
 #include "HostFrame.h"
 #include "HostSlateRenderer.h"
@@ -92,4 +93,29 @@ TEST_F(FHudFrameTest, TheSleepOverlayBlacksOutTheScreenButTheCornerAndItsText)
 	EXPECT_GT(BrightPixels(Shot, 760, 510, 1160, 570, 200), 300);
 	EXPECT_TRUE(Near(Shot.GetPixel(BarX, HealthBarY), Shown(Need("Health").Color), 4));
 	EXPECT_EQ(TextOf(Cast<UPellmoorNeedsWidget>(Needs->GetHUDWidget())->SleepText), TEXT("You slept 8 hours"));
+}
+
+TEST_F(FHudFrameTest, AHudFrameAllocatesNothingAfterTheFirst)
+{
+	if (!PellmoorAllocations::IsCounting())
+	{
+		GTEST_SKIP() << "allocations are not counted in this build";
+	}
+	Start(true);
+	// Empty thirst: a pulsing bar, its Dehydrated effect in the row; the vignette beating at low health, and cold.
+	Needs->SetNeedValue(TEXT("Thirst"), 0.0f);
+	Need("Health").Value = 20.0f;
+	Need("Warmth").Value = 0.0f;
+	World->Step(Frame, 3);
+	UGameViewportClient* const Viewport = World->GetWorld()->GetGameViewport();
+	Viewport->HostTickAndPaint(Frame);
+	const int32 FirstFrame = Viewport->HostGetElementList().Num();
+
+	const uint64_t Before = PellmoorAllocations::Count();
+	for (int32 Index = 0; Index < 120; ++Index)
+	{
+		Viewport->HostTickAndPaint(Frame);
+	}
+	EXPECT_EQ(PellmoorAllocations::Count(), Before);
+	EXPECT_EQ(Viewport->HostGetElementList().Num(), FirstFrame);
 }
