@@ -8,8 +8,6 @@
 set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 BUILD_DIR="$ROOT/build"
-"$ROOT/Scripts/setup.sh" "$BUILD_DIR"
-cmake --build "$BUILD_DIR" --parallel --target PellmoorHost
 ARGS=()
 MODE=tour
 for ARG in "$@"; do
@@ -20,6 +18,14 @@ for ARG in "$@"; do
 	esac
 	ARGS+=("$ARG")
 done
+# A person plays the window from an optimised build (build-release, as the benchmarks use), for a steady frame rate.
+SETUP_ARGS=()
+if [ "$MODE" = window ]; then
+	BUILD_DIR="$ROOT/build-release"
+	SETUP_ARGS=(-DCMAKE_BUILD_TYPE=Release -DPELLMOOR_TESTS=OFF)
+fi
+"$ROOT/Scripts/setup.sh" "$BUILD_DIR" "${SETUP_ARGS[@]}"
+cmake --build "$BUILD_DIR" --parallel --target PellmoorHost
 if [ "$MODE" = tour ]; then
 	FRAMES_DIR="$ROOT/Saved/TourFrames"
 	rm -rf "$FRAMES_DIR"

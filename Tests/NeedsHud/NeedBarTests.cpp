@@ -1,6 +1,8 @@
 #include "HudWidgetTestSupport.h"
 
 #include "Blueprint/WidgetTree.h"
+#include "Engine/Texture2D.h"
+#include "UObject/HostAssetRegistry.h"
 #include "Rendering/DrawElements.h"
 #include "Types/PaintArgs.h"
 #include "Widgets/PellmoorNeedsBarFill.h"
@@ -291,4 +293,47 @@ TEST_F(FNeedBarTest, AGeneratedIconTakesTheNeedsColourAndTheLayoutIsTheDefault)
 	EXPECT_EQ(Bar->WidgetTree->RootWidget->GetName(), TEXT("Row"));
 	EXPECT_EQ(Bar->IconImage, nullptr);
 	EXPECT_EQ(Bar->ProgressBar, nullptr);
+}
+
+TEST_F(FNeedBarTest, AnIconAssetIsDrawnWhiteUnlessItAsksForTheTintAndThenDoesNotPulseInColour)
+{
+	const FString AssetPath = TEXT("/PellmoorNeeds/Icons/T_Icon_NeedTest.T_Icon_NeedTest");
+	UTexture2D* const Asset = UTexture2D::CreateTransient(4, 4);
+	FHostAssetRegistry::Get().Register(AssetPath, Asset);
+	struct FCase
+	{
+		const char* Label;
+		bool bAsset;
+		bool bTintIcon;
+		bool bTinted;
+	};
+	const FCase Cases[] = {
+		{"generated shape", false, false, true},
+		{"asset", true, false, false},
+		{"asset asking for the tint", true, true, true},
+	};
+	for (const FCase& Case : Cases)
+	{
+		Start(false);
+		Need("Hunger").Icon = Case.bAsset ? TSoftObjectPtr<UTexture2D>(FSoftObjectPath(AssetPath)) : TSoftObjectPtr<UTexture2D>();
+		Need("Hunger").bTintIcon = Case.bTintIcon;
+		Need("Hunger").Value = 5.0f;
+		UPellmoorNeedsBarWidget* const Bar = MakeBarFor(Needs, "Hunger");
+		EXPECT_EQ(Bar->Icon->Texture == Asset, Case.bAsset) << Case.Label;
+		for (int32 Frame = 0; Frame < 30; ++Frame)
+		{
+			Tick(*Bar, 0.02f);
+		}
+		if (Case.bTinted)
+		{
+			EXPECT_NE(Bar->Icon->Tint, FLinearColor::White) << Case.Label;
+		}
+		else
+		{
+			EXPECT_EQ(Bar->Icon->Tint, FLinearColor::White) << Case.Label;
+		}
+		// The glow pulses whatever the tint.
+		EXPECT_GT(Bar->Icon->GlowColor.A, 0.0f) << Case.Label;
+	}
+	FHostAssetRegistry::Get().Unregister(AssetPath);
 }

@@ -118,6 +118,24 @@ TEST_F(FHostWindowTest, AFrameOfAnotherSizeIsScaledAndAnEmptyOneChangesNothing)
 	EXPECT_EQ(FColor(Corner.R, Corner.G, Corner.B, 255), FColor(10, 220, 30, 255));
 }
 
+TEST_F(FHostWindowTest, ClosingOneWindowLeavesAnotherShowingItsFrames)
+{
+	FHostWindow First;
+	FHostWindow Second;
+	FString Error;
+	ASSERT_TRUE(First.Open(Small(), Error)) << *Error;
+	ASSERT_TRUE(Second.Open(Small(), Error)) << *Error;
+	First.Close();
+	FHostFrame Frame(64, 48);
+	Frame.Clear(FColor(1, 2, 3, 255));
+	Second.Present(Frame);
+	FHostFrame Shown;
+	ASSERT_TRUE(Second.ReadBack(Shown));
+	const FColor Pixel = Shown.GetPixel(5, 5);
+	EXPECT_EQ(FColor(Pixel.R, Pixel.G, Pixel.B, 255), FColor(1, 2, 3, 255));
+	EXPECT_TRUE(Second.PumpEvents(nullptr));
+}
+
 TEST_F(FHostWindowTest, RefusesWhatCannotOpenAndDoesNothingClosed)
 {
 	FHostWindow Window;

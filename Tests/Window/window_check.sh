@@ -34,12 +34,16 @@ export SDL_AUDIODRIVER=dummy
 
 "$@" -WindowSeconds="$SECONDS_OPEN" -ResX="$WIDTH" -ResY="$HEIGHT" > "$OUT/host.log" 2>&1 &
 HOST_PID=$!
+# The window counts once the same one has been there for half a second; the command may build the program first.
 WINDOW=""
-for _ in $(seq 600); do
-	WINDOW="$(xdotool search --name "Pellmoor" 2>/dev/null | head -n 1 || true)"
-	[ -n "$WINDOW" ] && break
+SEEN=""
+for _ in $(seq 3600); do
+	WINDOW="$(xdotool search --onlyvisible --name "Pellmoor" 2>/dev/null | head -n 1 || true)"
+	[ -n "$WINDOW" ] && [ "$WINDOW" = "$SEEN" ] && break
+	SEEN="$WINDOW"
+	WINDOW=""
 	kill -0 "$HOST_PID" 2>/dev/null || break
-	sleep 0.1
+	sleep 0.5
 done
 if [ -z "$WINDOW" ]; then
 	tail -n 20 "$OUT/host.log"

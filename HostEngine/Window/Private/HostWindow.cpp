@@ -9,19 +9,22 @@ namespace
 	// Frames are RGBA bytes in memory order.
 	constexpr Uint32 FramePixelFormat = SDL_PIXELFORMAT_RGBA32;
 
-	bool StartSdl(FString& OutError)
+	// The SDL subsystems one window started; each window stops only its own, so another window keeps working.
+	uint32 StartSdl(FString& OutError)
 	{
 		SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
 		// Gamepads keep feeding while the window is in the background, as the engine's do.
 		SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
-		if (SDL_Init(SDL_INIT_VIDEO) != 0)
+		// Frames are drawn in memory: the window surface is the display's own framebuffer, and the window is never
+		// made again with a graphics context behind it.
+		SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+		if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
 		{
 			OutError = FString(SDL_GetError());
-			return false;
+			return 0;
 		}
 		// A machine without gamepad support still plays with keyboard and mouse.
-		SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
-		return true;
+		return SDL_INIT_VIDEO | (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0 ? SDL_INIT_GAMECONTROLLER : 0);
 	}
 }
 
@@ -38,7 +41,8 @@ bool FHostWindow::Open(const FHostWindowOptions& Options, FString& OutError)
 		OutError = FString(TEXT("the window needs a positive size"));
 		return false;
 	}
-	if (!StartSdl(OutError))
+	SdlSubsystems = StartSdl(OutError);
+	if (SdlSubsystems == 0)
 	{
 		return false;
 	}
@@ -46,7 +50,7 @@ bool FHostWindow::Open(const FHostWindowOptions& Options, FString& OutError)
 	if (Window == nullptr)
 	{
 		OutError = FString(SDL_GetError());
-		SDL_Quit();
+		StopSdl();
 		return false;
 	}
 	// The game reads keys, not text: no input method pops up while playing.
@@ -68,7 +72,13 @@ void FHostWindow::Close()
 	Gamepads.Reset();
 	SDL_DestroyWindow(Window);
 	Window = nullptr;
-	SDL_Quit();
+	StopSdl();
+}
+
+void FHostWindow::StopSdl()
+{
+	SDL_QuitSubSystem(SdlSubsystems);
+	SdlSubsystems = 0;
 }
 
 bool FHostWindow::PumpEvents(APlayerController* Controller)

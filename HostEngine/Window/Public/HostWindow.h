@@ -59,10 +59,12 @@ public:
 private:
 	void HandleWindowEvent(const union SDL_Event& Event);
 	void SetMouseCaptured(bool bCaptured);
+	void StopSdl();
 
 	SDL_Window* Window = nullptr;
 	TArray<_SDL_GameController*> Gamepads;
 	FHostWindowInput Input;
+	uint32 SdlSubsystems = 0;
 	bool bCloseRequested = false;
 };
 
