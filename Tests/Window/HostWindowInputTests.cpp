@@ -133,6 +133,12 @@ TEST_F(FHostWindowInputTest, KeysGoDownAndUpWithTheirEventsAndRepeatsAreNotPress
 
 TEST_F(FHostWindowInputTest, MouseMotionIsSummedOverTheFrameAndFedOnceUpPositive)
 {
+	// A pointer only passing over the window is no look input.
+	Frame({MotionEvent(30, 10)});
+	EXPECT_FLOAT_EQ(Raw(EKeys::MouseX), 0.0f);
+	EXPECT_FLOAT_EQ(Input.GetMouseTravel(), 0.0f);
+
+	Input.SetMouseLook(true);
 	Frame({MotionEvent(30, 10), MotionEvent(70, -30)});
 	EXPECT_NEAR(Raw(EKeys::MouseX), 100.0f * 0.07f, 1e-4f);
 	EXPECT_NEAR(Raw(EKeys::MouseY), 20.0f * 0.07f, 1e-4f);
@@ -181,6 +187,7 @@ TEST_F(FHostWindowInputTest, GamepadSticksHoldTheirValueAndTriggersAreButtonsPas
 
 TEST_F(FHostWindowInputTest, LosingTheFocusLetsEveryHeldKeyUpAndDropsTheFramesMotion)
 {
+	Input.SetMouseLook(true);
 	Frame({KeyEvent(SDL_KEYDOWN, SDLK_w), KeyEvent(SDL_KEYDOWN, SDLK_LSHIFT), AxisEvent(SDL_CONTROLLER_AXIS_TRIGGERLEFT, 32767)});
 	ASSERT_TRUE(Controller->IsInputKeyDown(EKeys::LeftShift));
 	Frame({MotionEvent(50, 0), FocusLostEvent()});
@@ -196,6 +203,7 @@ TEST_F(FHostWindowInputTest, LosingTheFocusLetsEveryHeldKeyUpAndDropsTheFramesMo
 TEST(HostWindowInput, WithoutAPlayerNothingIsFedAndNothingBreaks)
 {
 	FHostWindowInput Input;
+	Input.SetMouseLook(true);
 	Input.HandleEvent(KeyEvent(SDL_KEYDOWN, SDLK_w), nullptr);
 	Input.HandleEvent(MotionEvent(5, 5), nullptr);
 	Input.HandleEvent(AxisEvent(SDL_CONTROLLER_AXIS_TRIGGERLEFT, 32767), nullptr);

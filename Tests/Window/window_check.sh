@@ -51,10 +51,12 @@ if [ -z "$WINDOW" ]; then
 	exit 1
 fi
 
-# The pointer over the window gives it the keyboard (no window manager runs on the virtual display).
+# The pointer over the window gives it the keyboard (no window manager runs on the virtual display); a click lets
+# the window hold the mouse for looking around.
 xdotool mousemove --window "$WINDOW" $((WIDTH / 2)) $((HEIGHT / 2))
 sleep 1
 xwd -silent -id "$WINDOW" -out "$OUT/before.xwd"
+xdotool click 1
 # Sprint forward (which spends stamina), turn right with the mouse, jump, and stop.
 xdotool keydown shift keydown w
 sleep 1.5

@@ -139,6 +139,7 @@ void FHostWindow::HandleWindowEvent(const SDL_Event& Event)
 void FHostWindow::SetMouseCaptured(bool bCaptured)
 {
 	SDL_SetRelativeMouseMode(bCaptured ? SDL_TRUE : SDL_FALSE);
+	Input.SetMouseLook(bCaptured);
 }
 
 FIntPoint FHostWindow::GetSize() const

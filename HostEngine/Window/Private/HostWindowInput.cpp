@@ -26,6 +26,10 @@ void FHostWindowInput::HandleEvent(const SDL_Event& Event, APlayerController* Co
 		Release(Controller, HostWindowKeys::FromMouseButton(Event.button.button));
 		break;
 	case SDL_MOUSEMOTION:
+		if (!bMouseLook)
+		{
+			break;
+		}
 		MouseDeltaX += (float)Event.motion.xrel;
 		// The engine's MouseY grows as the mouse moves up; SDL's grows downwards.
 		MouseDeltaY -= (float)Event.motion.yrel;

@@ -9,7 +9,8 @@ union SDL_Event;
 // Host only: turns a window's SDL events into the input feed of one local player. Keys and buttons go down and up
 // as their events arrive (key repeats are not events of the engine's keys); mouse motion and the wheel are summed
 // over a frame and fed once, when the frame's events are done; losing the keyboard focus lets every held key up,
-// as the engine does when its window is deactivated.
+// as the engine does when its window is deactivated. Mouse motion is fed only while the mouse looks around (the
+// window holds it), so a pointer crossing the window on its way elsewhere turns nobody.
 class HOSTWINDOW_API FHostWindowInput
 {
 public:
@@ -17,6 +18,8 @@ public:
 	void HandleEvent(const SDL_Event& Event, APlayerController* Controller);
 	// Feeds what the frame's events summed; call once per frame, after its events.
 	void EndFrame(APlayerController* Controller);
+	// Whether mouse motion is fed from now on; it is not until this is set.
+	void SetMouseLook(bool bEnabled) { bMouseLook = bEnabled; }
 
 	// Every key the player was fed, each once, in the order first pressed.
 	const TArray<FKey>& GetPressedKeys() const { return PressedKeys; }
@@ -33,5 +36,6 @@ private:
 	float MouseDeltaY = 0.0f;
 	float WheelDelta = 0.0f;
 	float MouseTravel = 0.0f;
+	bool bMouseLook = false;
 	TArray<FKey> PressedKeys;
 };
