@@ -58,5 +58,5 @@ TEST_P(FScriptedTourTest, TheScriptedPlayerCompletesEveryObjectiveInBoundedGameT
 	EXPECT_EQ(Cards.GetShownTitle(), FString(TEXT("That's Pellmoor Survival Needs"))) << "the last card stays";
 }
 
-INSTANTIATE_TEST_SUITE_P(DemoTour, FScriptedTourTest, ::testing::Values(EHostDemoNetMode::Standalone),
+INSTANTIATE_TEST_SUITE_P(DemoTour, FScriptedTourTest, ::testing::Values(EHostDemoNetMode::Standalone, EHostDemoNetMode::DedicatedServerClient),
 	[](const ::testing::TestParamInfo<EHostDemoNetMode>& Info) { return Info.param == EHostDemoNetMode::Standalone ? "Standalone" : "DedicatedServerClient"; });

@@ -139,13 +139,13 @@ TEST(LevelLoader, BrokenTextPlacesNothing)
 	EXPECT_TRUE(Map.Result.Errors[0].StartsWith(TEXT("Test.hostmap: line 3:"))) << *Map.Result.Errors[0];
 }
 
-TEST(LevelLoader, AClientLoadsOnlyTheActorsThatDoNotReplicate)
+TEST(LevelLoader, AClientPlacesReplicatedActorsAsCopiesWithoutAuthority)
 {
 	FHostTestWorldOptions Options;
 	Options.NetMode = NM_Client;
 	FHostTestWorld World(Options);
 	FHostLevelLoadOptions LoadOptions;
-	LoadOptions.bSkipReplicatedActors = true;
+	LoadOptions.bNetClient = true;
 	FHostLevelLoadResult Result;
 	ASSERT_TRUE(FHostLevelLoader::LoadMapText(World.GetWorld(), TEXT(
 		"Begin Actor Class=/Script/Engine.Actor Name=Still\nEnd Actor\n"
@@ -153,12 +153,15 @@ TEST(LevelLoader, AClientLoadsOnlyTheActorsThatDoNotReplicate)
 		"Begin Actor Class=/Script/Engine.Character Name=ByClass\nEnd Actor\n"
 		"Begin Actor Class=/Script/Engine.Character Name=Unmarked\n\tbReplicates=False\nEnd Actor\n"),
 		TEXT("Client.hostmap"), LoadOptions, Result));
-	TArray<FString> Names;
-	for (const AActor* Actor : Result.Actors)
+	ASSERT_EQ(Result.Actors.Num(), 4);
+	// Replication is the class's: a map setting does not make a plain actor the server's, nor keep a character the client's.
+	const ENetRole Expected[] = {ROLE_Authority, ROLE_Authority, ROLE_SimulatedProxy, ROLE_SimulatedProxy};
+	for (int32 Index = 0; Index < Result.Actors.Num(); ++Index)
 	{
-		Names.Add(Actor->GetName());
+		EXPECT_EQ(Result.Actors[Index]->GetLocalRole(), Expected[Index]) << *Result.Actors[Index]->GetName();
+		EXPECT_TRUE(Result.Actors[Index]->IsNetStartupActor());
 	}
-	EXPECT_EQ(Names, TArray<FString>({TEXT("Still"), TEXT("Unmarked")}));
+	EXPECT_EQ(Result.Actors[2]->GetRemoteRole(), ROLE_Authority);
 }
 
 TEST(LevelLoader, APlacedPawnIsPossessedByItsPlayerAndTheGameModeSpawnsNoOther)

@@ -48,14 +48,9 @@ namespace
 		return true;
 	}
 
-	// The replication the actor will have: its class default, or the map's own bReplicates setting.
-	bool WillReplicate(const UClass* Class, const FHostContentObject& Entry)
+	// Whether the class's actors replicate: what makes a map actor the server's on a client.
+	bool ClassReplicates(const UClass* Class)
 	{
-		const FHostContentSetting* Setting = Entry.FindSetting(TEXT("bReplicates"));
-		if (Setting != nullptr)
-		{
-			return Setting->Value.Equals(TEXT("True")) || Setting->Value == TEXT("1");
-		}
 		const AActor* Default = Cast<AActor>(Class->GetDefaultObject());
 		return Default != nullptr && Default->GetIsReplicated();
 	}
@@ -189,10 +184,6 @@ AActor* FHostLevelLoader::PlaceActor(UWorld* World, const FHostContentObject& En
 		OutErrors.Add(At(SourceName, Entry.Line, FString::Printf(TEXT("%s is no actor class"), *Entry.ClassPath)));
 		return nullptr;
 	}
-	if (Options.bSkipReplicatedActors && WillReplicate(Class, Entry))
-	{
-		return nullptr;
-	}
 	if (!ReadTransform(Entry, Transform, Reason))
 	{
 		OutErrors.Add(At(SourceName, Entry.Line, Reason));
@@ -202,12 +193,14 @@ AActor* FHostLevelLoader::PlaceActor(UWorld* World, const FHostContentObject& En
 	Parameters.Name = Entry.Name;
 	Parameters.bDeferConstruction = true;
 	Parameters.SpawnCollisionHandlingOverride = ESpawnActorCollisionHandlingMethod::AlwaysSpawn;
+	Parameters.bRemoteOwned = Options.bNetClient && ClassReplicates(Class);
 	AActor* Actor = World->SpawnActor(Class, &Transform, Parameters);
 	if (Actor == nullptr)
 	{
 		OutErrors.Add(At(SourceName, Entry.Line, FString::Printf(TEXT("%s could not be spawned (is the name taken?)"), *Entry.Name.ToString())));
 		return nullptr;
 	}
+	Actor->bNetStartup = true;
 	ApplySettings(Actor, Entry, SourceName, OutErrors);
 	for (const FHostContentObject& Component : Entry.Components)
 	{

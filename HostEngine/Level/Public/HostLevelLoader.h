@@ -9,8 +9,10 @@ struct FHostContentObject;
 // How a map is placed into a world.
 struct HOSTLEVEL_API FHostLevelLoadOptions
 {
-	// A client of a server loads only the actors that do not replicate; the others arrive from the server.
-	bool bSkipReplicatedActors = false;
+	// The world is a client of a server: an actor whose class replicates is placed as the server's copy (without
+	// authority, waiting for the server's state), which the server then takes up by its name; the others are the
+	// client's own.
+	bool bNetClient = false;
 };
 
 // What loading placed, and every setting or actor that was refused, as "file:line: reason".

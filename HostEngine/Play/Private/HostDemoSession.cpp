@@ -88,7 +88,7 @@ bool FHostDemoSession::HasPossessedPawn() const
 void FHostDemoSession::PlaceMap(UWorld* World, bool bAuthority)
 {
 	FHostLevelLoadOptions LoadOptions;
-	LoadOptions.bSkipReplicatedActors = !bAuthority;
+	LoadOptions.bNetClient = !bAuthority;
 	FHostLevelLoadResult Result;
 	FHostLevelLoader::LoadMapFile(World, MapFile, LoadOptions, Result);
 	LoadErrors.Append(Result.Errors);
