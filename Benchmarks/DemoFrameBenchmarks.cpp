@@ -44,8 +44,6 @@ namespace
 		};
 		State.counters[PellmoorBenchmarkCounters::AllocsPerTick] = PellmoorFrameLoop::AllocationsPerFrame(DemoFrame);
 		State.counters[PellmoorBenchmarkCounters::FramePixels] = (double)DemoWidth * DemoHeight;
-		// The time of one frame over the 16.7 ms a 60 Hz frame has.
-		State.counters["Share60Hz"] = benchmark::Counter(PellmoorFrameLoop::FrameTime, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 		for (auto _ : State)
 		{
 			DemoFrame();
