@@ -14,15 +14,15 @@ namespace
 	/** Decays and drains; regenerates once RegenDelay has passed since the last drain. Constant decay is no drain. */
 	float StepStandardNeed(float Value, FPellmoorNeedsRuntimeState& State, float Minutes, float Clock, float DecayMultiplier)
 	{
-		Value -= State.DecayPerMinute * DecayMultiplier * Minutes;
+		Value -= State.Standard.DecayPerMinute * DecayMultiplier * Minutes;
 		if (State.Drain > 0.f)
 		{
 			State.LastDrainTime = Clock;
 			Value -= State.Drain * Minutes;
 		}
-		if (Clock - State.LastDrainTime >= State.RegenDelay)
+		if (Clock - State.LastDrainTime >= State.Standard.RegenDelay)
 		{
-			Value += (State.RegenPerMinute + State.RegenBonus) * Minutes;
+			Value += (State.Standard.RegenPerMinute + State.RegenBonus) * Minutes;
 		}
 		return Value;
 	}
@@ -87,16 +87,16 @@ namespace
 		const double Width = PellmoorNeedsRules::RangeWidth(Need.MinValue, Need.MaxValue);
 		const auto IsLow = [&Need](float Value) { return PellmoorNeedsRules::IsLowAt(Need, Value); };
 		const auto IsNotFull = [&Need](float Value) { return !PellmoorNeedsRules::IsFullAt(Need, Value); };
-		State.LowValue = IsLow(Need.MinValue)
+		State.Standard.LowValue = IsLow(Need.MinValue)
 			? LastPassing(Need.MinValue, Need.MaxValue, static_cast<float>(Need.MinValue + Need.LowPercent * Width), IsLow)
 			: -std::numeric_limits<float>::infinity();
 		if (PellmoorNeedsRules::IsFullAt(Need, Need.MinValue))
 		{
-			State.FullValue = Need.MinValue;
+			State.Standard.FullValue = Need.MinValue;
 			return;
 		}
 		const float LastNotFull = LastPassing(Need.MinValue, Need.MaxValue, static_cast<float>(Need.MinValue + Need.FullPercent * Width), IsNotFull);
-		State.FullValue = LastNotFull < Need.MaxValue ? FromOrderKey(OrderKey(LastNotFull) + 1) : std::numeric_limits<float>::infinity();
+		State.Standard.FullValue = LastNotFull < Need.MaxValue ? FromOrderKey(OrderKey(LastNotFull) + 1) : std::numeric_limits<float>::infinity();
 	}
 }
 
@@ -207,7 +207,7 @@ void UPellmoorNeedsComponent::MoveNeeds(float Minutes)
 		}
 		FPellmoorNeedsDefinition& Need = NeedList[Index];
 		const float NewValue = State.bTemperature
-			? StepTemperatureNeed(Need, State, Minutes)
+			? StepTemperatureNeed(Need.Value, State, Minutes)
 			: StepStandardNeed(Need.Value, State, Minutes, Clock, DecayMultiplier);
 		// A rate or multiplier that is not a number leaves the need as it was instead of emptying it; an infinite
 		// one moves it to the end of its range, as any large rate does.
@@ -228,17 +228,27 @@ void UPellmoorNeedsComponent::MoveNeeds(float Minutes)
 			const float OldValue = Need.Value;
 			Need.Value = Clamped;
 			QueueEvent(EPellmoorNeedsEventKind::NeedChanged, State.Name, Clamped, OldValue);
-			const bool bLow = Clamped <= State.LowValue;
-			const bool bFull = Clamped >= State.FullValue;
-			if (bAtMinimum != State.bEmpty || bLow != State.bLow || bFull != State.bFull)
+			if (State.bTemperature)
 			{
-				SetThresholdFlags(State, bAtMinimum, bLow, bFull, true);
+				SetTemperatureFlags(State, Clamped, true);
+			}
+			else
+			{
+				SetStandardFlags(State, bAtMinimum, Clamped <= State.Standard.LowValue, Clamped >= State.Standard.FullValue);
 			}
 		}
 		if (bAtMinimum && !bDead && IsHealthAtMinimum(Index))
 		{
 			HandleDeath(PendingKiller.Get());
 		}
+	}
+}
+
+void UPellmoorNeedsComponent::SetStandardFlags(FPellmoorNeedsRuntimeState& State, bool bEmpty, bool bLow, bool bFull)
+{
+	if (bEmpty != State.bEmpty || bLow != State.bLow || bFull != State.bFull)
+	{
+		SetThresholdFlags(State, bEmpty, bLow, bFull, true);
 	}
 }
 
@@ -281,13 +291,19 @@ void UPellmoorNeedsComponent::UpdateThresholds(int32 Index, bool bQueueEvents)
 	const float Value = Need.Value;
 	if (Need.Type == EPellmoorNeedsType::Temperature)
 	{
-		const bool bCold = Value < Need.ComfortMin;
-		const bool bHot = Value > Need.ComfortMax;
-		SetThresholdFlags(RuntimeStates[Index], bCold, bCold || bHot, bHot, bQueueEvents);
+		SetTemperatureFlags(RuntimeStates[Index], Value, bQueueEvents);
 		return;
 	}
 	SetThresholdFlags(RuntimeStates[Index], PellmoorNeedsRules::IsAtMinimum(Need), PellmoorNeedsRules::IsLowAt(Need, Value),
 		PellmoorNeedsRules::IsFullAt(Need, Value), bQueueEvents);
+}
+
+void UPellmoorNeedsComponent::SetTemperatureFlags(FPellmoorNeedsRuntimeState& State, float Value, bool bQueueEvents)
+{
+	// Below the comfort band counts as empty, above it as full, and either as low.
+	const bool bCold = Value < State.Temperature.ComfortMin;
+	const bool bHot = Value > State.Temperature.ComfortMax;
+	SetThresholdFlags(State, bCold, bCold || bHot, bHot, bQueueEvents);
 }
 
 void UPellmoorNeedsComponent::SetThresholdFlags(FPellmoorNeedsRuntimeState& State, bool bEmpty, bool bLow, bool bFull, bool bQueueEvents)
@@ -341,16 +357,19 @@ void UPellmoorNeedsComponent::MirrorNeed(int32 Index)
 	State.Name = Need.Name;
 	State.MinValue = Need.MinValue;
 	State.MaxValue = Need.MaxValue;
-	State.DecayPerMinute = Need.DecayPerMinute;
-	State.RegenPerMinute = Need.RegenPerMinute;
-	State.RegenDelay = Need.RegenDelay;
 	State.NetStep = PellmoorNeedsRules::NetValueStep(Need.MinValue, Need.MaxValue);
 	State.bSwitchedOff = Need.bSwitchedOff;
 	State.bTemperature = Need.Type == EPellmoorNeedsType::Temperature;
 	State.bMirrored = true;
+	if (State.bTemperature)
+	{
+		State.Temperature = FPellmoorNeedsTemperatureStep{Need.AdaptPerMinute, Need.ComfortMin, Need.ComfortMax};
+		State.bPackedStep = true;
+		return;
+	}
+	State.Standard = FPellmoorNeedsStandardStep{Need.DecayPerMinute, Need.RegenPerMinute, Need.RegenDelay, 0.f, 0.f};
 	// Bounds stand for the fraction tests only over a finite range, where the fraction grows with the value.
-	State.bPackedStep = Need.Type == EPellmoorNeedsType::Standard && FMath::IsFinite(Need.MinValue) && FMath::IsFinite(Need.MaxValue)
-		&& Need.MinValue <= Need.MaxValue;
+	State.bPackedStep = FMath::IsFinite(Need.MinValue) && FMath::IsFinite(Need.MaxValue) && Need.MinValue <= Need.MaxValue;
 	if (State.bPackedStep)
 	{
 		DeriveThresholdBounds(Need, State);

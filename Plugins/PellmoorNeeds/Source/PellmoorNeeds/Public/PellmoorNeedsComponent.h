@@ -337,6 +337,12 @@ private:
 	/** Stores a need's new flags, queuing the empty, restored and low transitions when bQueueEvents is set. */
 	void SetThresholdFlags(FPellmoorNeedsRuntimeState& State, bool bEmpty, bool bLow, bool bFull, bool bQueueEvents);
 
+	/** The flags of a temperature need at Value, from the comfort band its runtime state holds. */
+	void SetTemperatureFlags(FPellmoorNeedsRuntimeState& State, float Value, bool bQueueEvents);
+
+	/** The step's new flags of a standard need, stored with their events only when one of them turns. */
+	void SetStandardFlags(FPellmoorNeedsRuntimeState& State, bool bEmpty, bool bLow, bool bFull);
+
 	/** The list revision and length the runtime states last copied their definitions under. */
 	int32 MirroredRevision = -1;
 	int32 MirroredCount = -1;
@@ -772,8 +778,8 @@ private:
 	 */
 	float SampleWorldTemperature();
 
-	/** A temperature need's next value: drifts towards the environment by at most its adaptation rate, then shifts. */
-	float StepTemperatureNeed(const FPellmoorNeedsDefinition& Need, const FPellmoorNeedsRuntimeState& State, float Minutes) const;
+	/** The next value of a temperature need at Value: drifts towards the environment by at most its adaptation rate, then shifts. */
+	float StepTemperatureNeed(float Value, const FPellmoorNeedsRuntimeState& State, float Minutes) const;
 
 	// Sleep
 

@@ -2,6 +2,26 @@
 
 #include "CoreMinimal.h"
 
+/** What the step of a standard need reads of its definition: its rates, and its low and full tests as bounds. */
+struct FPellmoorNeedsStandardStep
+{
+	float DecayPerMinute;
+	float RegenPerMinute;
+	float RegenDelay;
+
+	/** At most LowValue is low, at least FullValue is full. */
+	float LowValue;
+	float FullValue;
+};
+
+/** What the step of a temperature need reads of its definition: its adaptation rate and comfort band. */
+struct FPellmoorNeedsTemperatureStep
+{
+	float AdaptPerMinute;
+	float ComfortMin;
+	float ComfortMax;
+};
+
 /**
  * Simulation state the needs component keeps beside each entry of its need list, at the same index. Besides the
  * need's own running state it holds, packed together, what the simulation step reads of the need's definition and
@@ -27,13 +47,12 @@ struct FPellmoorNeedsRuntimeState
 	float MinValue = 0.f;
 	float MaxValue = 0.f;
 
-	/** The low and full tests as bounds on the value: at most LowValue is low, at least FullValue is full. */
-	float LowValue = 0.f;
-	float FullValue = 0.f;
-
-	float DecayPerMinute = 0.f;
-	float RegenPerMinute = 0.f;
-	float RegenDelay = 0.f;
+	/** Only the part of the need's type is valid: Standard for a standard need, Temperature for a temperature need. */
+	union
+	{
+		FPellmoorNeedsStandardStep Standard = {};
+		FPellmoorNeedsTemperatureStep Temperature;
+	};
 
 	/** Between forced sends the replicated value waits until the value moved this much. */
 	float NetStep = 0.f;
@@ -46,6 +65,7 @@ struct FPellmoorNeedsRuntimeState
 	bool bSwitchedOff = false;
 	bool bTemperature = false;
 
-	/** A standard need whose flags the bounds above give exactly; any other need is stepped by the general rules. */
+	/** A need the step moves and tests from this state alone: a temperature need, or a standard need whose flags the
+	 *  bounds give exactly (over a finite range). Any other is stepped by the general rules. */
 	bool bPackedStep = false;
 };
