@@ -137,5 +137,5 @@ namespace
 	}
 }
 
-BENCHMARK(BM_FrameFillFloor)->Args({FrameWidth, FrameHeight})->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FrameFillFloor)->Args({FrameWidth, FrameHeight})->Args({1280, 720})->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SlateFrame_HudElements)->Unit(benchmark::kMicrosecond);

@@ -1,11 +1,14 @@
 #!/usr/bin/env python3
-"""Reads the dependency module names of one module from its <Name>.Build.cs.
+"""Reads the dependency module names and private include paths of one module from its <Name>.Build.cs.
 
-Prints two lines, the public and the private dependency names, each a CMake list ("Core;CoreUObject"; an empty
-line for none). Understood forms, in any number and order:
+Prints three lines, the public and the private dependency names and the private include paths, each a CMake list
+("Core;CoreUObject"; an empty line for none). Understood forms, in any number and order:
 
 	PublicDependencyModuleNames.AddRange(new string[] { "Core", "CoreUObject" });
 	PrivateDependencyModuleNames.Add("Engine");
+	PrivateIncludePaths.Add(Path.Combine(ModuleDirectory, "..", "Other", "Private"));
+
+An include path is made absolute from the folder of the Build.cs (the engine's ModuleDirectory).
 
 Any other use of a *ModuleNames list, a module named twice, a module that names itself or a rules class named
 otherwise than the module stops with "<file>:<line>: error: <reason>" and exit code 1, so the build never links
@@ -14,6 +17,7 @@ the Build.cs names, or the run stops and says which names differ.
 """
 
 import argparse
+import os
 import re
 import sys
 
@@ -25,6 +29,9 @@ LIST_USE_RE = re.compile(r'\b(\w+ModuleNames)\b')
 ADD_RANGE_RE = re.compile(r'\s*\.\s*AddRange\s*\(\s*new\s*(?:string\s*)?\[\s*\]\s*\{(?P<names>[^{}]*)\}\s*\)\s*;')
 ADD_RE = re.compile(r'\s*\.\s*Add\s*\(\s*(?P<names>"[^"\n]*")\s*\)\s*;')
 NAME_ITEM_RE = re.compile(r'^\s*"(\w+)"\s*$')
+INCLUDE_USE_RE = re.compile(r'\b(\w+IncludePaths)\b')
+INCLUDE_ADD_RE = re.compile(r'\s*\.\s*Add\s*\(\s*Path\s*\.\s*Combine\s*\(\s*ModuleDirectory\s*(?P<parts>(?:,\s*"[^"\n]*"\s*)+)\)\s*\)\s*;')
+PATH_PART_RE = re.compile(r'"([^"\n]*)"')
 
 
 class BuildCsError(Exception):
@@ -84,6 +91,22 @@ def read_dependencies(source, module):
 	return found
 
 
+def read_include_paths(source, module_dir):
+	"""Returns the private include paths, absolute, in the order the file gives them."""
+	source = strip_comments(source)
+	paths = []
+	for use in INCLUDE_USE_RE.finditer(source):
+		line = line_of(source, use.start())
+		if use.group(1) != 'PrivateIncludePaths':
+			raise BuildCsError(line, "%s is not read by the host build; only PrivateIncludePaths is" % use.group(1))
+		call = INCLUDE_ADD_RE.match(source, use.end())
+		if not call:
+			raise BuildCsError(line, 'cannot read this use of PrivateIncludePaths: write .Add(Path.Combine(ModuleDirectory, "A", "B"));')
+		parts = PATH_PART_RE.findall(call.group('parts'))
+		paths.append(os.path.normpath(os.path.join(module_dir, *parts)))
+	return paths
+
+
 def compare_with_deps(module, path, given, found):
 	"""Returns the reason the CMake call's DEPS list differs from the Build.cs, or None when they agree."""
 	named = set(found[0]) | set(found[1])
@@ -111,6 +134,7 @@ def main(argv):
 		with open(args.build_cs, encoding='utf-8') as handle:
 			source = handle.read()
 		found = read_dependencies(source, args.module)
+		include_paths = read_include_paths(source, os.path.dirname(os.path.abspath(args.build_cs)))
 	except OSError as error:
 		print("%s:1: error: cannot read: %s" % (args.build_cs, error.strerror), file=sys.stderr)
 		return 1
@@ -126,6 +150,7 @@ def main(argv):
 
 	print(';'.join(found[0]))
 	print(';'.join(found[1]))
+	print(';'.join(include_paths))
 	return 0
 
 

@@ -1,8 +1,13 @@
 // The host program. Given a .uproject, it starts the statically linked modules as the engine does while the
-// program initialises, prints the plugin's project settings as loaded from the project's configuration and the
-// reflected types of the plugin's script package, then shuts the modules down in reverse order.
+// program initialises, then runs the modes the command line asks for: the demo played headless by a scripted player
+// (-HostTour), in a window (-Window), HUD frames (-HudFrames=); without one it prints the plugin's project settings
+// as loaded from the project's configuration and the reflected types of the plugin's script package. It shuts the
+// modules down in reverse order.
 #include "CoreMinimal.h"
+#include "HostHudFrames.h"
 #include "HostPrinters.h"
+#include "HostTourRun.h"
+#include "HostWindowPlay.h"
 #include "Misc/CommandLine.h"
 #include "Misc/Paths.h"
 #include "Modules/ModuleManager.h"
@@ -83,8 +88,13 @@ int main(int Argc, char** Argv)
 	std::printf("\n");
 
 	FHostReflection::ConstructAllTypes();
-	const bool bPrinted = PrintSettings() && PrintScriptPackage(PluginPackage);
+	// Each mode asked for on the command line runs; without one the program prints what the modules registered.
+	const bool bAnyMode = HostTourRequested() || HostWindowRequested() || HostHudFramesRequested();
+	const bool bPrinted = bAnyMode || (PrintSettings() && PrintScriptPackage(PluginPackage));
+	const bool bToured = !HostTourRequested() || HostPlayTour() == 0;
+	const bool bPlayed = !HostWindowRequested() || HostPlayWindowed() == 0;
+	const bool bRendered = !HostHudFramesRequested() || HostRenderHudFrames() == 0;
 
 	Modules.UnloadModulesAtShutdown();
-	return bPrinted ? 0 : 1;
+	return bPrinted && bToured && bPlayed && bRendered ? 0 : 1;
 }

@@ -1,3 +1,4 @@
+using System.IO;
 using UnrealBuildTool;
 
 public class PellmoorDemo : ModuleRules
@@ -12,7 +13,13 @@ public class PellmoorDemo : ModuleRules
 			"Core",
 			"CoreUObject",
 			"Engine",
-			"PellmoorNeeds"
+			"PellmoorNeeds",
+			"UMG",
+			"Slate",
+			"SlateCore"
 		});
+
+		// The tour reads the plugin's example consumable, whose header is private to the plugin.
+		PrivateIncludePaths.Add(Path.Combine(ModuleDirectory, "..", "..", "Plugins", "PellmoorNeeds", "Source", "PellmoorNeeds", "Private"));
 	}
 }

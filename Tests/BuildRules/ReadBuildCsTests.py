@@ -57,6 +57,26 @@ class ReadsDependencies(unittest.TestCase):
 		body = '\t\tPublicDependencyModuleNames.AddRange(new string[] { "Core", "Engine" });\n\t\tPrivateDependencyModuleNames.Add("Slate");'
 		self.assertEqual(self.lists(rules('Sample', body), deps=['Slate', 'Engine', 'Core']), ['Core;Engine', 'Slate'])
 
+	def test_private_include_paths_are_made_absolute_from_the_rules_folder(self):
+		body = '''
+		PrivateIncludePaths.Add(Path.Combine(ModuleDirectory, "..", "Other", "Private"));
+		// PrivateIncludePaths.Add(Path.Combine(ModuleDirectory, "Gone"));
+		PrivateIncludePaths.Add(Path.Combine(ModuleDirectory, "Internal"));'''
+		with tempfile.TemporaryDirectory() as folder:
+			module_dir = os.path.join(folder, 'Sample')
+			os.mkdir(module_dir)
+			path = os.path.join(module_dir, 'Sample.Build.cs')
+			with open(path, 'w', encoding='utf-8') as handle:
+				handle.write(rules('Sample', body))
+			result = subprocess.run([sys.executable, READER, '--module', 'Sample', '--build-cs', path], capture_output=True, text=True)
+			self.assertEqual(result.returncode, 0, result.stderr)
+			expected = [os.path.join(folder, 'Other', 'Private'), os.path.join(module_dir, 'Internal')]
+			self.assertEqual(result.stdout.split('\n')[2], ';'.join(expected))
+
+	def test_no_include_paths_prints_an_empty_third_line(self):
+		result = run_reader(rules('Sample', '\t\tPublicDependencyModuleNames.Add("Core");'))
+		self.assertEqual(result.stdout, 'Core\n\n\n')
+
 
 class Refuses(unittest.TestCase):
 	CASES = [
@@ -65,6 +85,8 @@ class Refuses(unittest.TestCase):
 		('name that is no string', '\t\tPublicDependencyModuleNames.AddRange(new string[] { "Core", Other });', 'cannot read module name Other'),
 		('name given twice', '\t\tPublicDependencyModuleNames.Add("Core");\n\t\tPrivateDependencyModuleNames.Add("Core");', 'module Core is named twice (first on line 7)'),
 		('module naming itself', '\t\tPrivateDependencyModuleNames.Add("Sample");', 'names itself'),
+		('other include list', '\t\tPublicIncludePaths.Add(Path.Combine(ModuleDirectory, "Inc"));', 'only PrivateIncludePaths is'),
+		('include path from a variable', '\t\tPrivateIncludePaths.Add(SomePath);', 'cannot read this use of PrivateIncludePaths'),
 	]
 
 	def test_unreadable_forms_stop_with_file_line_and_reason(self):

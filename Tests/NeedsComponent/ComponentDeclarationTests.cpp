@@ -78,7 +78,9 @@ namespace
 		{TEXT("NetClock"), Notified},
 		{TEXT("ActiveFeatures"), CPF_Net | CPF_RepNotify},
 		{TEXT("bCreateHUD"), EditReadOnly},
+		{TEXT("HUDWidgetClass"), EditReadOnly},
 		{TEXT("HUDZOrder"), EditReadOnly},
+		{TEXT("HUDWidget"), CPF_Transient},
 	};
 
 	/** The access flags a property must have exactly: editing, Blueprint access, events, transience and replication. */

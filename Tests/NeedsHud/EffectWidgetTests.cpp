@@ -1,6 +1,8 @@
 #include "EffectWidgetTestSupport.h"
 
+#include "Components/Image.h"
 #include "Engine/Texture2D.h"
+#include "HudProbeWidgets.h"
 #include "UObject/HostAssetRegistry.h"
 #include "Widgets/PellmoorNeedsEffectFrame.h"
 #include "Widgets/PellmoorNeedsIcons.h"
@@ -355,4 +357,26 @@ TEST_F(FEffectWidgetTest, AWidgetBoundBeforeItsLayoutIsBuiltTakesItsEffectsLook)
 	EXPECT_EQ(Widget->Frame->Texture, FWidgetAccess::IconTexture(*Widget));
 	EXPECT_EQ(Widget->Frame->FillColor, Needs->FindEffectDefinition(TEXT("Bleeding"))->Color);
 	EXPECT_EQ(Widget->Frame->FrameColor, UPellmoorNeedsSettings::Get()->Theme.DebuffColor);
+}
+
+TEST_F(FEffectWidgetTest, ADesignerImageShowsTheIconInsteadOfTheFrameAndMissingTextsAreSkipped)
+{
+	FPellmoorNeedsStatusEffect Definition = Effect(TEXT("Probe"), false);
+	Definition.DisplayName = FText::FromString(TEXT("Well fed"));
+	Needs->StatusEffects.Add(Definition);
+	ASSERT_TRUE(Needs->AddStatusEffect(TEXT("Probe"), 30.0f, 3));
+	UHudProbeDesignerEffectWidget* const Widget = CreateWidget<UHudProbeDesignerEffectWidget>(World.GetPlayerController());
+	Widget->TakeWidget();
+	Widget->SetEffect(Needs, TEXT("Probe"));
+	FWidgetAccess::Tick(*Widget, 0.016f);
+
+	ASSERT_NE(Widget->IconImage, nullptr);
+	EXPECT_EQ(Widget->Frame->Texture, nullptr);
+	EXPECT_EQ(Widget->IconImage->Brush.GetResourceObject(), FWidgetAccess::IconTexture(*Widget));
+	EXPECT_EQ(Widget->IconImage->ColorAndOpacity, Definition.Color);
+	EXPECT_EQ(TextOf(Widget->NameText), TEXT("Well fed"));
+	EXPECT_EQ(Widget->ToolTipText.ToString(), TEXT("Well fed"));
+	EXPECT_EQ(Widget->StackText, nullptr);
+	EXPECT_EQ(Widget->TimerText, nullptr);
+	EXPECT_NEAR(Widget->Frame->TimePercent, 1.0f, 1.0e-5f);
 }

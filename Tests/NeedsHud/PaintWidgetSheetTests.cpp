@@ -2,6 +2,7 @@
 
 #include "Blueprint/WidgetTree.h"
 #include "Components/TextBlock.h"
+#include "FramePixels.h"
 #include "HostFrame.h"
 #include "HostSlateRenderer.h"
 #include "HostTesting/HostPngWriter.h"
@@ -48,39 +49,6 @@ namespace
 	float CellX(int32 Index)
 	{
 		return Gap + (float)Index * (Cell + Gap);
-	}
-
-	// How the renderer shows an opaque linear colour: encoded with its display gamma of 2.2.
-	FColor Shown(const FLinearColor& Color)
-	{
-		auto Encode = [](float Linear) { return (uint8)FMath::RoundToInt(FMath::Pow(FMath::Clamp(Linear, 0.0f, 1.0f), 1.0f / 2.2f) * 255.0f); };
-		return FColor(Encode(Color.R), Encode(Color.G), Encode(Color.B), 255);
-	}
-
-	// Whether two colours are within Tolerance on every channel.
-	::testing::AssertionResult Near(const FColor& Actual, const FColor& Expected, int32 Tolerance)
-	{
-		const bool bNear = FMath::Abs(Actual.R - Expected.R) <= Tolerance && FMath::Abs(Actual.G - Expected.G) <= Tolerance && FMath::Abs(Actual.B - Expected.B) <= Tolerance;
-		if (bNear)
-		{
-			return ::testing::AssertionSuccess();
-		}
-		return ::testing::AssertionFailure() << "(" << (int)Actual.R << ", " << (int)Actual.G << ", " << (int)Actual.B << ") is not near (" << (int)Expected.R << ", " << (int)Expected.G << ", " << (int)Expected.B << ")";
-	}
-
-	// Pixels in [X0, X1) x [Y0, Y1) brighter than Threshold on every channel.
-	int32 BrightPixels(const FHostFrame& Frame, int32 X0, int32 Y0, int32 X1, int32 Y1, int32 Threshold)
-	{
-		int32 Count = 0;
-		for (int32 Y = Y0; Y < Y1; ++Y)
-		{
-			for (int32 X = X0; X < X1; ++X)
-			{
-				const FColor Pixel = Frame.GetPixel(X, Y);
-				Count += Pixel.R > Threshold && Pixel.G > Threshold && Pixel.B > Threshold ? 1 : 0;
-			}
-		}
-		return Count;
 	}
 
 	class FPaintWidgetSheetTest : public ::testing::Test

@@ -146,6 +146,7 @@ TEST_F(FVignetteTest, AFlashFadesOverItsFadeTime)
 		{"fade time 0 is taken as 0.05 s: half after 0.025 s", 0.0f, {0.025f}, 0.5f},
 		{"fade time 0 is taken as 0.05 s: gone after 0.05 s", 0.0f, {0.05f}, 0.0f},
 		{"a negative fade time is taken as 0.05 s", -3.0f, {0.05f}, 0.0f},
+		{"a fade time that is not a number is taken as 0.05 s", NaN, {0.025f}, 0.5f},
 		{"a negative step takes no time", 0.8f, {-0.4f}, 1.0f},
 		{"a step that is not a number takes no time", 0.8f, {NaN}, 1.0f},
 		{"an infinite step takes no time", 0.8f, {Infinity}, 1.0f},

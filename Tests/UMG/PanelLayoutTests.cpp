@@ -2,6 +2,8 @@
 
 #include "Components/Border.h"
 #include "Components/BorderSlot.h"
+#include "Components/CanvasPanel.h"
+#include "Components/CanvasPanelSlot.h"
 #include "Components/HorizontalBox.h"
 #include "Components/HorizontalBoxSlot.h"
 #include "Components/Overlay.h"
@@ -238,4 +240,109 @@ TEST(UMGPanelLayout, ChildrenMoveBetweenPanelsAndLiveTreesFollow)
 	Single->SetContent(Block);
 	EXPECT_EQ(Single->GetContent(), Block);
 	EXPECT_EQ(Single->GetChildrenCount(), 1);
+}
+
+TEST(UMGPanelLayout, CanvasChildrenArePlacedFromTheirAnchorsByOffsetAndAlignment)
+{
+	struct FCase
+	{
+		const char* Label;
+		FAnchors Anchors;
+		FVector2D Alignment;
+		FMargin Offsets;
+		bool bAutoSize;
+		FVector2D Position;
+		FVector2D Size;
+	};
+	// In a 400 x 300 canvas; the child's own desired size is 10 x 5.
+	const FCase Cases[] = {
+		{"top left", FAnchors(0.0f), FVector2D(0.0f, 0.0f), FMargin(36.0f, 36.0f, 100.0f, 30.0f), false, FVector2D(36.0f, 36.0f), FVector2D(100.0f, 30.0f)},
+		{"top right, aligned by its right edge", FAnchors(1.0f, 0.0f, 1.0f, 0.0f), FVector2D(1.0f, 0.0f), FMargin(-28.0f, 28.0f, 50.0f, 20.0f), false, FVector2D(322.0f, 28.0f), FVector2D(50.0f, 20.0f)},
+		{"centred", FAnchors(0.5f), FVector2D(0.5f, 0.5f), FMargin(0.0f, 0.0f, 40.0f, 20.0f), false, FVector2D(180.0f, 140.0f), FVector2D(40.0f, 20.0f)},
+		{"auto-sized, top right", FAnchors(1.0f, 0.0f, 1.0f, 0.0f), FVector2D(1.0f, 0.0f), FMargin(-28.0f, 28.0f, 50.0f, 20.0f), true, FVector2D(362.0f, 28.0f), FVector2D(10.0f, 5.0f)},
+		{"stretched both ways", FAnchors(0.0f, 0.0f, 1.0f, 1.0f), FVector2D(0.5f, 0.5f), FMargin(10.0f, 20.0f, 30.0f, 40.0f), false, FVector2D(10.0f, 20.0f), FVector2D(360.0f, 240.0f)},
+		{"stretched across the top", FAnchors(0.0f, 0.0f, 1.0f, 0.0f), FVector2D(0.0f, 0.0f), FMargin(10.0f, 5.0f, 10.0f, 30.0f), false, FVector2D(10.0f, 5.0f), FVector2D(380.0f, 30.0f)},
+	};
+	for (const FCase& Case : Cases)
+	{
+		UCanvasPanel* const Canvas = NewObject<UCanvasPanel>();
+		UCanvasPanelSlot* const Slot = Canvas->AddChildToCanvas(MakeBlock(10.0f, 5.0f));
+		ASSERT_NE(Slot, nullptr);
+		Slot->SetAnchors(Case.Anchors);
+		Slot->SetAlignment(Case.Alignment);
+		Slot->SetOffsets(Case.Offsets);
+		Slot->SetAutoSize(Case.bAutoSize);
+		const FPainted Painted(Canvas);
+		ASSERT_EQ(Painted.Elements.Num(), 1) << Case.Label;
+		EXPECT_EQ(Painted.Elements[0].GetPosition(), Case.Position) << Case.Label;
+		EXPECT_EQ(Painted.Elements[0].GetSize(), Case.Size) << Case.Label;
+	}
+}
+
+TEST(UMGPanelLayout, ANewCanvasSlotSitsTopLeftAtOneHundredByThirty)
+{
+	UCanvasPanel* const Canvas = NewObject<UCanvasPanel>();
+	UCanvasPanelSlot* const Slot = Canvas->AddChildToCanvas(MakeBlock(10.0f, 5.0f));
+	EXPECT_EQ(Slot->GetPosition(), FVector2D(0.0f, 0.0f));
+	EXPECT_EQ(Slot->GetSize(), FVector2D(100.0f, 30.0f));
+	EXPECT_EQ(Slot->GetAnchors(), FAnchors(0.0f));
+	EXPECT_EQ(Slot->GetAlignment(), FVector2D(0.0f, 0.0f));
+	EXPECT_FALSE(Slot->GetAutoSize());
+	EXPECT_EQ(Canvas->GetVisibility(), ESlateVisibility::SelfHitTestInvisible);
+	const FPainted Painted(Canvas);
+	ASSERT_EQ(Painted.Elements.Num(), 1);
+	EXPECT_EQ(Painted.Elements[0].GetSize(), FVector2D(100.0f, 30.0f));
+}
+
+TEST(UMGPanelLayout, CanvasSettingsChangedAfterBuildingMoveTheLiveChild)
+{
+	UCanvasPanel* const Canvas = NewObject<UCanvasPanel>();
+	UCanvasPanelSlot* const Slot = Canvas->AddChildToCanvas(MakeBlock(10.0f, 5.0f));
+	const TSharedRef<SWidget> Slate = Canvas->TakeWidget();
+	Slot->SetPosition(FVector2D(50.0f, 60.0f));
+	Slot->SetSize(FVector2D(70.0f, 80.0f));
+	// A child added to the live canvas takes its place too.
+	Canvas->AddChildToCanvas(MakeBlock(4.0f, 4.0f))->SetAutoSize(true);
+	const FPainted Painted(Canvas);
+	ASSERT_EQ(Painted.Elements.Num(), 2);
+	EXPECT_EQ(Painted.Elements[0].GetPosition(), FVector2D(50.0f, 60.0f));
+	EXPECT_EQ(Painted.Elements[0].GetSize(), FVector2D(70.0f, 80.0f));
+	EXPECT_EQ(Painted.Elements[1].GetSize(), FVector2D(4.0f, 4.0f));
+	EXPECT_EQ(Painted.Slate, Slate);
+}
+
+TEST(UMGPanelLayout, CanvasPaintsByZOrderThenInTheOrderOfAdding)
+{
+	UCanvasPanel* const Canvas = NewObject<UCanvasPanel>();
+	const FLinearColor Colors[] = {FLinearColor(1.0f, 0.0f, 0.0f), FLinearColor(0.0f, 1.0f, 0.0f), FLinearColor(0.0f, 0.0f, 1.0f)};
+	const int32 ZOrders[] = {2, 0, 0};
+	for (int32 Index = 0; Index < 3; ++Index)
+	{
+		Canvas->AddChildToCanvas(MakeBlock(10.0f, 10.0f, Colors[Index]))->SetZOrder(ZOrders[Index]);
+	}
+	const FPainted Painted(Canvas);
+	ASSERT_EQ(Painted.Elements.Num(), 3);
+	// Green and blue (Z 0) in the order they were added, then red (Z 2), each on a higher layer.
+	EXPECT_EQ(Painted.Elements[0].GetTint(), Colors[1]);
+	EXPECT_EQ(Painted.Elements[1].GetTint(), Colors[2]);
+	EXPECT_EQ(Painted.Elements[2].GetTint(), Colors[0]);
+	EXPECT_LT(Painted.Elements[0].GetLayer(), Painted.Elements[1].GetLayer());
+	EXPECT_LT(Painted.Elements[1].GetLayer(), Painted.Elements[2].GetLayer());
+}
+
+TEST(UMGPanelLayout, CanvasAsksForItsPointAnchoredChildrensExtent)
+{
+	UCanvasPanel* const Canvas = NewObject<UCanvasPanel>();
+	UCanvasPanelSlot* const Placed = Canvas->AddChildToCanvas(MakeBlock(10.0f, 5.0f));
+	Placed->SetOffsets(FMargin(36.0f, 20.0f, 100.0f, 30.0f));
+	UCanvasPanelSlot* const Auto = Canvas->AddChildToCanvas(MakeBlock(200.0f, 5.0f));
+	Auto->SetAutoSize(true);
+	UCanvasPanelSlot* const Stretched = Canvas->AddChildToCanvas(MakeBlock(10.0f, 500.0f));
+	Stretched->SetAnchors(FAnchors(0.0f, 0.0f, 1.0f, 1.0f));
+	UCanvasPanelSlot* const Gone = Canvas->AddChildToCanvas(MakeBlock(900.0f, 900.0f));
+	Gone->SetAutoSize(true);
+	Gone->Content->SetVisibility(ESlateVisibility::Collapsed);
+	const TSharedRef<SWidget> Slate = Canvas->TakeWidget();
+	Slate->SlatePrepass(1.0f);
+	EXPECT_EQ(Slate->GetDesiredSize(), FVector2D(200.0f, 50.0f));
 }

@@ -13,9 +13,13 @@ FHostNetSession::FHostNetSession(const FHostNetSessionOptions& InOptions)
 {
 	FHostTestWorldOptions ServerOptions;
 	ServerOptions.NetMode = Options.ServerNetMode;
-	ServerOptions.MapName = FName(TEXT("HostNetServer"));
+	ServerOptions.MapName = Options.MapName.IsNone() ? FName(TEXT("HostNetServer")) : Options.MapName;
 	ServerOptions.GameModeClass = Options.GameModeClass.Get() != nullptr ? Options.GameModeClass : TSubclassOf<AGameModeBase>(AGameModeBase::StaticClass());
 	ServerOptions.bWithGameInstance = true;
+	if (Options.PrepareWorld)
+	{
+		ServerOptions.PrepareWorld = [this](UWorld* World) { Options.PrepareWorld(World, true); };
+	}
 	// The game mode's pawn class is chosen before the listen server's own player joins.
 	ServerOptions.bBeginPlay = false;
 	Server.Reset(new FHostTestWorld(ServerOptions));
@@ -47,8 +51,12 @@ int32 FHostNetSession::AddClient()
 {
 	FHostTestWorldOptions ClientOptions;
 	ClientOptions.NetMode = NM_Client;
-	ClientOptions.MapName = FName(*FString::Printf(TEXT("HostNetClient%d"), Clients.Num()));
+	ClientOptions.MapName = Options.MapName.IsNone() ? FName(*FString::Printf(TEXT("HostNetClient%d"), Clients.Num())) : Options.MapName;
 	ClientOptions.bWithGameInstance = true;
+	if (Options.PrepareWorld)
+	{
+		ClientOptions.PrepareWorld = [this](UWorld* World) { Options.PrepareWorld(World, false); };
+	}
 	TUniquePtr<FHostTestWorld> Client(new FHostTestWorld(ClientOptions));
 	FString Error;
 	Client->GetGameInstance()->CreateLocalPlayer(0, Error, false);

@@ -45,6 +45,10 @@ FHostTestWorld::FHostTestWorld(const FHostTestWorldOptions& Options)
 		World->SetGameMode(GameModeClass);
 	}
 	World->InitializeActorsForPlay();
+	if (Options.PrepareWorld)
+	{
+		Options.PrepareWorld(World);
+	}
 	if (Options.bWithLocalPlayer)
 	{
 		FString Error;

@@ -10,6 +10,7 @@
 #include "Engine/NetDriver.h"
 #include "Engine/Player.h"
 #include "GameFramework/GameModeBase.h"
+#include "GameFramework/Pawn.h"
 #include "GameFramework/PlayerController.h"
 #include "GameFramework/WorldSettings.h"
 #include "Tickable.h"
@@ -372,6 +373,8 @@ APlayerController* UWorld::SpawnPlayActor(UPlayer* NewPlayer, ENetRole RemoteRol
 		NewPlayerController->SetAutonomousProxy(true);
 	}
 	NewPlayerController->SetPlayer(NewPlayer);
+	// A placed pawn waiting for this player is possessed first, so the game mode spawns none of its own.
+	PushPendingAutoPossess(NewPlayerController);
 	AuthorityGameMode->PostLogin(NewPlayerController);
 	return NewPlayerController;
 }
@@ -411,6 +414,45 @@ void UWorld::AddController(AController* Controller)
 	if (APlayerController* PlayerController = Cast<APlayerController>(Controller))
 	{
 		PlayerControllers.AddUnique(PlayerController);
+	}
+}
+
+namespace
+{
+	int32 PlayerIndexOf(const APawn& Pawn)
+	{
+		return static_cast<int32>(Pawn.AutoPossessPlayer.GetValue()) - static_cast<int32>(EAutoReceiveInput::Player0);
+	}
+}
+
+void UWorld::RegisterPawnForAutoPossess(APawn* Pawn)
+{
+	if (Pawn == nullptr || Pawn->AutoPossessPlayer == EAutoReceiveInput::Disabled)
+	{
+		return;
+	}
+	const TArray<APlayerController*> Players = GetPlayerControllers();
+	const int32 Index = PlayerIndexOf(*Pawn);
+	if (Players.IsValidIndex(Index) && Players[Index]->Player != nullptr)
+	{
+		Players[Index]->Possess(Pawn);
+		return;
+	}
+	PendingAutoPossessPawns.AddUnique(Pawn);
+}
+
+void UWorld::PushPendingAutoPossess(APlayerController* PlayerController)
+{
+	const int32 Index = GetPlayerControllers().IndexOfByKey(PlayerController);
+	for (int32 Entry = 0; Entry < PendingAutoPossessPawns.Num(); ++Entry)
+	{
+		APawn* Pawn = PendingAutoPossessPawns[Entry].Get();
+		if (IsValid(Pawn) && PlayerIndexOf(*Pawn) == Index && Pawn->GetController() == nullptr)
+		{
+			PendingAutoPossessPawns.RemoveAt(Entry);
+			PlayerController->Possess(Pawn);
+			return;
+		}
 	}
 }
 

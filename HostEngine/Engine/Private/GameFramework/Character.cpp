@@ -4,6 +4,7 @@
 #include "Components/SkeletalMeshComponent.h"
 #include "Engine/CollisionProfile.h"
 #include "GameFramework/CharacterMovementComponent.h"
+#include "GameFramework/Controller.h"
 
 FName ACharacter::MeshComponentName(TEXT("CharacterMesh0"));
 FName ACharacter::CharacterMovementComponentName(TEXT("CharMoveComp"));
@@ -25,6 +26,26 @@ ACharacter::ACharacter(const FObjectInitializer& ObjectInitializer) : Super(Obje
 	Mesh->SetCollisionProfileName(FName(TEXT("CharacterMesh")));
 	Mesh->SetGenerateOverlapEvents(false);
 	Mesh->SetCanEverAffectNavigation(false);
+}
+
+void ACharacter::ServerMove_Implementation(FVector ClientLocation, FVector ClientVelocity, FRotator ClientControlRotation)
+{
+	constexpr float WorldBound = 1048576.f;
+	const bool bFinite = !ClientLocation.ContainsNaN() && !ClientVelocity.ContainsNaN() && !ClientControlRotation.ContainsNaN();
+	if (!bFinite || ClientLocation.GetAbsMax() > WorldBound || ClientVelocity.GetAbsMax() > WorldBound)
+	{
+		return;
+	}
+	SetActorLocation(ClientLocation);
+	if (CharacterMovement != nullptr)
+	{
+		CharacterMovement->Velocity = ClientVelocity;
+	}
+	if (AController* const OwningController = GetController())
+	{
+		OwningController->SetControlRotation(ClientControlRotation);
+		FaceRotation(ClientControlRotation);
+	}
 }
 
 void ACharacter::Restart()

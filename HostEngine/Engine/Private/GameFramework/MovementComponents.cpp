@@ -323,6 +323,27 @@ void UCharacterMovementComponent::TickComponent(float DeltaTime, ELevelTick Tick
 	AnalogInputModifier = GetMaxAcceleration() > SMALL_NUMBER ? FMath::Clamp(Acceleration.Size() / GetMaxAcceleration(), 0.f, 1.f) : 0.f;
 	CharacterOwner->ClearJumpInput(DeltaTime);
 	PerformMovement(DeltaTime);
+	// An owning client moves itself and tells the server where it went.
+	if (CharacterOwner->GetLocalRole() == ROLE_AutonomousProxy)
+	{
+		SendMoveToServer();
+	}
+}
+
+void UCharacterMovementComponent::SendMoveToServer()
+{
+	const AController* Controller = CharacterOwner->GetController();
+	const FVector Location = UpdatedComponent->GetComponentLocation();
+	const FRotator Rotation = Controller != nullptr ? Controller->GetControlRotation() : CharacterOwner->GetActorRotation();
+	if (bHasSentMove && Location.Equals(LastSentLocation, 0.01f) && Velocity.Equals(LastSentVelocity, 0.01f) && Rotation.Equals(LastSentRotation, 0.01f))
+	{
+		return;
+	}
+	bHasSentMove = true;
+	LastSentLocation = Location;
+	LastSentVelocity = Velocity;
+	LastSentRotation = Rotation;
+	CharacterOwner->ServerMove(Location, Velocity, Rotation);
 }
 
 void UCharacterMovementComponent::PerformMovement(float DeltaTime)

@@ -23,6 +23,17 @@ void APawn::EndPlay(const EEndPlayReason::Type EndPlayReason)
 	Super::EndPlay(EndPlayReason);
 }
 
+void APawn::PostInitializeComponents()
+{
+	Super::PostInitializeComponents();
+	UWorld* World = GetWorld();
+	if (AutoPossessPlayer == EAutoReceiveInput::Disabled || World == nullptr || GetNetMode() == NM_Client)
+	{
+		return;
+	}
+	World->RegisterPawnForAutoPossess(this);
+}
+
 FVector APawn::GetVelocity() const
 {
 	const UPawnMovementComponent* Movement = GetMovementComponent();

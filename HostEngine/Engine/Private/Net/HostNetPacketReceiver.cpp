@@ -151,6 +151,7 @@ bool FHostNetPacketReceiver::ReadOpenActor(FHostNetReader& Reader, FPass& Pass)
 			Reader.SetError();
 		}
 	}
+	const FName StartupName = Connection.GetReceiveNames().Read(Reader);
 	if (Reader.IsError() || NetId == 0 || Class == nullptr || !IsProxyRole(Role) || Pass.Objects->Contains(NetId))
 	{
 		return false;
@@ -160,17 +161,17 @@ bool FHostNetPacketReceiver::ReadOpenActor(FHostNetReader& Reader, FPass& Pass)
 	Entry.ActorNetId = NetId;
 	if (Pass.bApply)
 	{
-		UWorld* World = Driver.GetWorld();
 		const FTransform Transform(FRotator(Values[3], Values[4], Values[5]), FVector(Values[0], Values[1], Values[2]), FVector(1.f, 1.f, 1.f));
-		FActorSpawnParameters Parameters;
-		Parameters.bRemoteOwned = true;
-		Parameters.bDeferConstruction = true;
-		Parameters.bNoFail = true;
-		AActor* Actor = World != nullptr ? World->SpawnActor(Class, &Transform, Parameters) : nullptr;
+		AActor* Actor = FindStartupActor(StartupName, Class);
+		if (Actor == nullptr)
+		{
+			Actor = SpawnCopy(Class, Transform);
+		}
 		if (Actor != nullptr)
 		{
 			Actor->SetRole(static_cast<ENetRole>(Role));
 			AdoptPlayerController(Actor);
+			// A map actor taken up has finished spawning already; a new copy finishes here, once its role is set.
 			Actor->FinishSpawning(Transform);
 			Entry.Object = Actor;
 			State.ReceivedNetIds.Add(Entry.Object, NetId);
@@ -179,6 +180,25 @@ bool FHostNetPacketReceiver::ReadOpenActor(FHostNetReader& Reader, FPass& Pass)
 	}
 	Pass.Objects->Add(NetId, Entry);
 	return true;
+}
+
+AActor* FHostNetPacketReceiver::FindStartupActor(FName Name, const UClass* Class) const
+{
+	UWorld* World = Driver.GetWorld();
+	AActor* Actor = World != nullptr && !Name.IsNone() ? Cast<AActor>(StaticFindObjectFast(AActor::StaticClass(), World, Name)) : nullptr;
+	// Only a copy this machine loaded from the map for the server to take up, once, and of the same class.
+	const bool bWaiting = Actor != nullptr && Actor->IsNetStartupActor() && Actor->GetRemoteRole() == ROLE_Authority && Actor->GetClass() == Class;
+	return bWaiting && IsValid(Actor) && !Actor->IsActorBeingDestroyed() && !State.ReceivedNetIds.Contains(TWeakObjectPtr<UObject>(Actor)) ? Actor : nullptr;
+}
+
+AActor* FHostNetPacketReceiver::SpawnCopy(UClass* Class, const FTransform& Transform) const
+{
+	UWorld* World = Driver.GetWorld();
+	FActorSpawnParameters Parameters;
+	Parameters.bRemoteOwned = true;
+	Parameters.bDeferConstruction = true;
+	Parameters.bNoFail = true;
+	return World != nullptr ? World->SpawnActor(Class, &Transform, Parameters) : nullptr;
 }
 
 void FHostNetPacketReceiver::AdoptPlayerController(AActor* Actor)
@@ -352,7 +372,7 @@ bool FHostNetPacketReceiver::ReadObjectBlock(FHostNetReader& Reader, FPass& Pass
 	}
 	UObject* Object = Pass.bApply ? Entry->Object.Get() : nullptr;
 	const FHostClientObjectResolver Resolver(*Pass.Objects, State.ReceivedNetIds);
-	const FHostNetValueReadContext Context{Reader, Connection.GetReceiveNames(), Resolver};
+	const FHostNetValueReadContext Context{Reader, Connection.GetReceiveNames(), Resolver, Driver.GetWorld()};
 	int64 Previous = -1;
 	for (uint32 Read = 0; Read < Count; ++Read)
 	{
@@ -418,7 +438,7 @@ bool FHostNetPacketReceiver::ReadCall(FHostNetReader& Reader, FPass& Pass)
 	const FHostServerObjectResolver ServerResolver(Driver, State);
 	const FHostClientObjectResolver ClientResolver(*Pass.Objects, State.ReceivedNetIds);
 	const IHostNetObjectResolver& Resolver = bFromServer ? static_cast<const IHostNetObjectResolver&>(ClientResolver) : ServerResolver;
-	const FHostNetValueReadContext Context{Reader, Names, Resolver};
+	const FHostNetValueReadContext Context{Reader, Names, Resolver, Driver.GetWorld()};
 	for (const FProperty* Parameter : HostNetCodec::GetCallParameters(Function))
 	{
 		if (!HostNetCodec::Read(Context, Parameter, Parameter->ContainerPtrToValuePtr<void>(Parms.Get())))

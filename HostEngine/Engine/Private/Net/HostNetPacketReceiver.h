@@ -38,6 +38,11 @@ private:
 
 	bool ReadPacket(FHostNetReader& Reader, FPass& Pass);
 	bool ReadOpenActor(FHostNetReader& Reader, FPass& Pass);
+	// The copy of a map actor this machine loaded itself and the server now takes up by its name; null when the
+	// name names no such waiting copy of that class.
+	AActor* FindStartupActor(FName Name, const UClass* Class) const;
+	// A new copy of a server actor, spawned deferred as remote-owned.
+	AActor* SpawnCopy(UClass* Class, const FTransform& Transform) const;
 	bool ReadAddSubobject(FHostNetReader& Reader, FPass& Pass);
 	bool ReadRemoveSubobject(FHostNetReader& Reader, FPass& Pass);
 	bool ReadUpdateActor(FHostNetReader& Reader, FPass& Pass);

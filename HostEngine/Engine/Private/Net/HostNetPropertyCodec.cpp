@@ -1,5 +1,9 @@
 #include "Net/HostNetPropertyCodec.h"
 
+#include "Components/ActorComponent.h"
+#include "Engine/World.h"
+#include "GameFramework/Actor.h"
+
 #include "UObject/PropertyText.h"
 #include "UObject/SoftObjectPath.h"
 #include "UObject/UnrealType.h"
@@ -11,6 +15,7 @@ namespace
 		Null = 0,
 		NetId = 1,
 		Path = 2,
+		MapObject = 3,
 	};
 
 	bool IsSignedInteger(const FProperty* Property)
@@ -104,6 +109,42 @@ namespace
 		return Object->GetWorld() == nullptr && Object->GetOutermost() != nullptr;
 	}
 
+	// A net startup actor, or a component of one: both sides loaded it from the map under the same names.
+	const AActor* MapActorOf(const UObject* Object)
+	{
+		const AActor* Actor = Cast<AActor>(Object);
+		if (Actor == nullptr)
+		{
+			const UActorComponent* Component = Cast<UActorComponent>(Object);
+			Actor = Component != nullptr && Component->GetOuter() == Component->GetOwner() ? Component->GetOwner() : nullptr;
+		}
+		return Actor != nullptr && Actor->IsNetStartupActor() ? Actor : nullptr;
+	}
+
+	// The receiver's own copy of a map object: the net startup actor of that name in its world, or that actor's
+	// component of that name. Null for anything else, so a name cannot reach an object the map did not place.
+	UObject* FindMapObject(const UWorld* World, FName ActorName, FName ComponentName)
+	{
+		AActor* Actor = World != nullptr ? Cast<AActor>(StaticFindObjectFast(AActor::StaticClass(), const_cast<UWorld*>(World), ActorName)) : nullptr;
+		if (Actor == nullptr || !Actor->IsNetStartupActor() || Actor->IsActorBeingDestroyed())
+		{
+			return nullptr;
+		}
+		if (ComponentName.IsNone())
+		{
+			return Actor;
+		}
+		UActorComponent* Component = Cast<UActorComponent>(StaticFindObjectFast(UActorComponent::StaticClass(), Actor, ComponentName));
+		return Component != nullptr && Component->GetOwner() == Actor ? Component : nullptr;
+	}
+
+	UObject* ReadMapObject(const FHostNetValueReadContext& Context)
+	{
+		const FName ActorName = Context.Names.Read(Context.Reader);
+		const FName ComponentName = Context.Names.Read(Context.Reader);
+		return Context.Reader.IsError() ? nullptr : FindMapObject(Context.World, ActorName, ComponentName);
+	}
+
 	void WriteObject(const FHostNetValueWriteContext& Context, const UObject* Object)
 	{
 		if (Object == nullptr || !IsValid(Object))
@@ -121,6 +162,13 @@ namespace
 		{
 			Context.Writer.WriteByte(static_cast<uint8>(EHostNetObjectKind::Path));
 			Context.Names.Write(Context.Writer, FName(*Object->GetPathName()));
+			return;
+		}
+		if (const AActor* MapActor = MapActorOf(Object))
+		{
+			Context.Writer.WriteByte(static_cast<uint8>(EHostNetObjectKind::MapObject));
+			Context.Names.Write(Context.Writer, MapActor->GetFName());
+			Context.Names.Write(Context.Writer, Object == MapActor ? NAME_None : Object->GetFName());
 			return;
 		}
 		Context.Writer.WriteByte(static_cast<uint8>(EHostNetObjectKind::Null));
@@ -158,6 +206,9 @@ namespace
 			break;
 		case EHostNetObjectKind::Path:
 			Object = ReadObjectPath(Context);
+			break;
+		case EHostNetObjectKind::MapObject:
+			Object = ReadMapObject(Context);
 			break;
 		default:
 			Context.Reader.SetError();

@@ -4,6 +4,7 @@
 #include "Net/HostNetWire.h"
 
 class FProperty;
+class UWorld;
 class UFunction;
 
 /** Maps objects to the ids one connection knows them by, and back. */
@@ -30,12 +31,15 @@ struct FHostNetValueReadContext
 	FHostNetReader& Reader;
 	FHostNetNameReader& Names;
 	const IHostNetObjectResolver& Objects;
+	// Where objects that both sides loaded from the map are looked up by name; none are found without it.
+	const UWorld* World = nullptr;
 };
 
 /**
  * Property values on the wire. Struct fields marked NotReplicated are neither written nor read (the receiver keeps
- * its own) nor compared; arrays carry their length; objects travel as net ids, or as their path when they live
- * outside any world (classes, assets).
+ * its own) nor compared; arrays carry their length; objects travel as net ids, as their path when they live
+ * outside any world (classes, assets), or as their actor's and their own name when both sides loaded them from the
+ * map (net startup actors and their components).
  */
 namespace HostNetCodec
 {

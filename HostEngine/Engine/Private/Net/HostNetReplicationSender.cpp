@@ -139,6 +139,8 @@ FHostActorChannel& FHostNetReplicationSender::OpenOrSync(AActor* Actor)
 		{
 			Buffer.WriteFloat(Component);
 		}
+		// The other side loaded a map actor itself and takes it up by this name; other actors it spawns.
+		Connection.GetSendNames().Write(Buffer, Actor->IsNetStartupActor() ? Actor->GetFName() : NAME_None);
 	}
 	SyncSubobjects(*Channel);
 	return *Channel;

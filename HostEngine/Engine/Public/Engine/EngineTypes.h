@@ -37,6 +37,23 @@ namespace EWorldType
 	};
 }
 
+// Which local player, if any, a placed pawn is possessed by when play starts.
+namespace EAutoReceiveInput
+{
+	enum Type
+	{
+		Disabled,
+		Player0,
+		Player1,
+		Player2,
+		Player3,
+		Player4,
+		Player5,
+		Player6,
+		Player7,
+	};
+}
+
 // The network role of an actor on one machine.
 UENUM()
 enum ENetRole

@@ -179,6 +179,9 @@ public:
 	// The player controllers in the order they were added.
 	TArray<APlayerController*> GetPlayerControllers() const;
 	void AddController(AController* Controller);
+	// A pawn that asks for a player: the controller of that player possesses it now when it exists, else when it
+	// is given its player.
+	void RegisterPawnForAutoPossess(APawn* Pawn);
 	void RemoveController(AController* Controller);
 
 	AWorldSettings* GetWorldSettings(bool bCheckStreamingPersistent = false, bool bChecked = true) const;
@@ -209,6 +212,8 @@ public:
 
 private:
 	void AdvanceTime(float RawDeltaSeconds, float DilatedDeltaSeconds);
+	// Possesses the waiting pawn that asks for this controller's player index, if any.
+	void PushPendingAutoPossess(APlayerController* PlayerController);
 
 	UPROPERTY()
 	TArray<AActor*> Actors;
@@ -227,6 +232,7 @@ private:
 
 	TArray<TWeakObjectPtr<AController>> Controllers;
 	TArray<TWeakObjectPtr<APlayerController>> PlayerControllers;
+	TArray<TWeakObjectPtr<APawn>> PendingAutoPossessPawns;
 	FSubsystemCollection<UWorldSubsystem> SubsystemCollection;
 	FTimerManager* TimerManager = nullptr;
 	FHostTickScheduler* TickScheduler = nullptr;

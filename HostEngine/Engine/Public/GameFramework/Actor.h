@@ -51,6 +51,9 @@ public:
 	UPROPERTY()
 	TArray<FName> Tags;
 
+	// Set by the level loader for the actors a map places (not reflected on the host).
+	bool bNetStartup = false;
+
 	UPROPERTY(BlueprintAssignable)
 	FTakeAnyDamageSignature OnTakeAnyDamage;
 
@@ -159,6 +162,8 @@ public:
 	bool IsNetMode(ENetMode Mode) const { return GetNetMode() == Mode; }
 	void SetReplicates(bool bInReplicates);
 	bool GetIsReplicated() const { return bReplicates; }
+	// Loaded with the map on every machine, so it and its components are known to each side by name.
+	bool IsNetStartupActor() const { return bNetStartup; }
 	void SetReplicateMovement(bool bInReplicateMovement) { bReplicateMovement = bInReplicateMovement; }
 	bool IsReplicatingMovement() const { return bReplicateMovement; }
 	void ForceNetUpdate() {}

@@ -72,7 +72,15 @@ public:
 
 	virtual void OnMovementModeChanged(EMovementMode PrevMovementMode, uint8 PreviousCustomMode = 0);
 
+	// The owning client's move as it made it, sent after each of its movement steps. The host's server takes the
+	// client's location, velocity and view as they come (it replays no moves and corrects nothing); a move with a
+	// value that is not finite, or a location beyond the world's bounds, is dropped.
+	UFUNCTION(Server, Unreliable)
+	void ServerMove(FVector ClientLocation, FVector ClientVelocity, FRotator ClientControlRotation);
+
 protected:
+	virtual void ServerMove_Implementation(FVector ClientLocation, FVector ClientVelocity, FRotator ClientControlRotation);
+
 	// Whether the character may jump now; subclasses add their own rules.
 	UFUNCTION(BlueprintNativeEvent)
 	bool CanJumpInternal() const;

@@ -135,7 +135,15 @@ private:
 	void ProcessLanded();
 	float GetHalfHeight() const;
 	bool IsExceedingMaxSpeed(float MaxSpeed) const;
+	// On an owning client: sends the server the move just made, when it differs from the last one sent.
+	void SendMoveToServer();
 	float AnalogInputModifier = 0.f;
+
+	// What the owning client last told the server; a client that stands still sends nothing.
+	FVector LastSentLocation = FVector::ZeroVector;
+	FVector LastSentVelocity = FVector::ZeroVector;
+	FRotator LastSentRotation = FRotator::ZeroRotator;
+	bool bHasSentMove = false;
 
 	bool bCanJump = true;
 };

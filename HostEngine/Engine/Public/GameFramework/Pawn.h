@@ -32,8 +32,12 @@ public:
 	UPROPERTY()
 	float BaseEyeHeight = 64.f;
 
+	// The player whose controller possesses this pawn when it logs in, or at once when it is already there.
+	TEnumAsByte<EAutoReceiveInput::Type> AutoPossessPlayer = EAutoReceiveInput::Disabled;
+
 	virtual void GetLifetimeReplicatedProps(TArray<FLifetimeProperty>& OutLifetimeProps) const override;
 	virtual void EndPlay(const EEndPlayReason::Type EndPlayReason) override;
+	virtual void PostInitializeComponents() override;
 	virtual FVector GetVelocity() const override;
 	virtual float TakeDamage(float DamageAmount, const FDamageEvent& DamageEvent, AController* EventInstigator, AActor* DamageCauser) override;
 

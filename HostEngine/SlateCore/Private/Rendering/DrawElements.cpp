@@ -1,12 +1,27 @@
 #include "Rendering/DrawElements.h"
 
+namespace DrawElements
+{
+	// Room for a line of this many characters in every element: a frame whose elements come in another order than
+	// the last one (a box where a text was) then finds room in whichever element a text lands.
+	constexpr int32 TextCapacity = 64;
+	constexpr int32 MinElementCapacity = 256;
+}
+
 FSlateDrawElement& FSlateWindowElementList::AddUninitialized()
 {
 	if (NumElements == Elements.Num())
 	{
+		// Grown in steps, so that frames of about the same size allocate nothing.
+		Elements.Reserve(FMath::Max(DrawElements::MinElementCapacity, 2 * Elements.Num()));
 		Elements.AddDefaulted();
 	}
 	return Elements[NumElements++];
+}
+
+FSlateDrawElement::FSlateDrawElement()
+{
+	Text.Reserve(DrawElements::TextCapacity);
 }
 
 void FSlateDrawElement::Init(EElementType InType, uint32 InLayer, const FPaintGeometry& PaintGeometry, ESlateDrawEffect InDrawEffects, const FLinearColor& InTint)

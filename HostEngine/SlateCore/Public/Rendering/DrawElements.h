@@ -19,6 +19,9 @@ public:
 		ET_Text,
 	};
 
+	// With room for a line of text, so that an element list reused frame after frame seldom grows a text.
+	FSlateDrawElement();
+
 	// A box drawing Brush, tinted with InTint (the brush's own tint is the caller's to apply, as the engine's image
 	// widget does). Nothing is added for a null brush or one whose DrawAs is NoDrawType.
 	static void MakeBox(FSlateWindowElementList& ElementList, uint32 InLayer, const FPaintGeometry& PaintGeometry, const FSlateBrush* InBrush, ESlateDrawEffect InDrawEffects = ESlateDrawEffect::None, const FLinearColor& InTint = FLinearColor::White);

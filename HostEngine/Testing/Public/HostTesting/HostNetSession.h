@@ -3,6 +3,7 @@
 #include "CoreMinimal.h"
 #include "Engine/EngineTypes.h"
 #include "HostTesting/HostTestWorld.h"
+#include "Templates/Function.h"
 #include "Templates/SubclassOf.h"
 #include "Templates/UniquePtr.h"
 
@@ -24,6 +25,11 @@ struct HOSTTESTING_API FHostNetSessionOptions
 	TSubclassOf<AGameModeBase> GameModeClass;
 	// The pawn the game mode gives each player that joins; the game mode's own when unset.
 	TSubclassOf<APawn> DefaultPawnClass;
+	// The map name of the server's and every client's world; each world is named for its machine when unset.
+	FName MapName;
+	// Called for each world once it is made, before play begins on the server and before a client joins: where a
+	// map's actors are placed. bServer tells the server's world from a client's.
+	TFunction<void(UWorld* World, bool bServer)> PrepareWorld;
 };
 
 /**

@@ -3,6 +3,7 @@
 #include "CoreMinimal.h"
 #include "Engine/EngineTypes.h"
 #include "Engine/World.h"
+#include "Templates/Function.h"
 #include "Templates/SubclassOf.h"
 
 class AGameModeBase;
@@ -24,6 +25,8 @@ struct HOSTTESTING_API FHostTestWorldOptions
 	TSubclassOf<AGameModeBase> GameModeClass;
 	// Begin play at once; otherwise actors spawned first play when BeginPlay is called, like placed actors.
 	bool bBeginPlay = true;
+	// Called once the world and its game mode exist, before the local player joins: where a map's actors are placed.
+	TFunction<void(UWorld* World)> PrepareWorld;
 };
 
 // A game world for one test: created and initialised on construction, stepped frame by frame, torn down (EndPlay

@@ -1,7 +1,10 @@
 #include "HudProbeWidgets.h"
 
 #include "Blueprint/WidgetTree.h"
+#include "Components/Image.h"
 #include "Components/TextBlock.h"
+#include "Components/VerticalBox.h"
+#include "Widgets/PellmoorNeedsEffectFrame.h"
 #include "Rendering/DrawElements.h"
 
 void UHudProbeWidget::BuildDefaultLayout()
@@ -23,11 +26,20 @@ int32 UHudProbePaintWidget::PaintContent(const FGeometry& AllottedGeometry, FSla
 		return LayerId;
 	}
 	const FVector2D IconSize = Size - FVector2D(2.0f * Paint.IconInset, 2.0f * Paint.IconInset);
-	Brush.SetResourceObject(Paint.Icon);
-	Brush.SetUVRegion(FBox2D(FVector2D(0.0f, 0.0f), FVector2D(1.0f, 1.0f)));
-	Brush.ImageSize = IconSize;
 	FLinearColor IconColor = Paint.IconColor;
 	IconColor.A *= Opacity;
-	FSlateDrawElement::MakeBox(OutDrawElements, LayerId + 1, AllottedGeometry.ToPaintGeometry(FVector2D(Paint.IconInset, Paint.IconInset), IconSize), &Brush, ESlateDrawEffect::None, IconColor);
+	DrawTexturedBox(OutDrawElements, LayerId + 1, AllottedGeometry, Paint.Icon, FVector2D(Paint.IconInset, Paint.IconInset), IconSize, IconColor);
 	return LayerId + 1;
+}
+
+void UHudProbeDesignerEffectWidget::BuildDefaultLayout()
+{
+	UVerticalBox* const Root = WidgetTree->ConstructWidget<UVerticalBox>(UVerticalBox::StaticClass(), TEXT("Root"));
+	WidgetTree->RootWidget = Root;
+	Frame = WidgetTree->ConstructWidget<UPellmoorNeedsEffectFrame>(UPellmoorNeedsEffectFrame::StaticClass(), TEXT("Frame"));
+	IconImage = WidgetTree->ConstructWidget<UImage>(UImage::StaticClass(), TEXT("IconImage"));
+	NameText = MakeText(TEXT("NameText"), 9, GetThemeRef().TextColor);
+	Root->AddChild(Frame);
+	Root->AddChild(IconImage);
+	Root->AddChild(NameText);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CoreMinimal.h"
+#include "Widgets/PellmoorNeedsEffectWidget.h"
 #include "Widgets/PellmoorNeedsPaintWidgets.h"
 #include "Widgets/PellmoorNeedsWidgetBase.h"
 #include "HudProbeWidgets.generated.h"
@@ -76,4 +77,15 @@ public:
 
 	float LastOpacity = -1.0f;
 	int32 PaintCount = 0;
+};
+
+// An effect widget as a designer might lay it out: the frame, an image for the icon and the effect's name, no texts
+// for stacks or time.
+UCLASS()
+class UHudProbeDesignerEffectWidget : public UPellmoorNeedsEffectWidget
+{
+	GENERATED_BODY()
+
+protected:
+	virtual void BuildDefaultLayout() override;
 };

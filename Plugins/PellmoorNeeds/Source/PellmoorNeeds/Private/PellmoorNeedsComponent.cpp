@@ -30,12 +30,12 @@ void UPellmoorNeedsComponent::BeginPlay()
 	{
 		BindOwnerEvents();
 	}
-	// Creating the local player's HUD goes here, last.
+	UpdateHUD();
 }
 
 void UPellmoorNeedsComponent::EndPlay(const EEndPlayReason::Type EndPlayReason)
 {
-	// Taking the HUD widget off the screen goes here, first.
+	RemoveHUD();
 	HUDPlayerController.Reset();
 	UnbindOwnerEvents();
 	RestoreMovementSpeed();

@@ -116,7 +116,7 @@ void UPellmoorNeedsComponent::TickComponent(float DeltaTime, ELevelTick TickType
 			ApplyMovementSpeed();
 		}
 	}
-	// Keeping the local player's HUD in place goes here, on every machine.
+	UpdateHUD();
 }
 
 void UPellmoorNeedsComponent::SimulateTick(float DeltaTime)

@@ -3,6 +3,7 @@
 #include "CoreMinimal.h"
 #include "Components/ActorComponent.h"
 #include "Engine/EngineTypes.h"
+#include "Templates/SubclassOf.h"
 #include "UObject/SoftObjectPath.h"
 #include "UObject/WeakObjectPtrTemplates.h"
 #include "PellmoorNeedsEventSignatures.h"
@@ -24,6 +25,7 @@ class UCharacterMovementComponent;
 class UDamageType;
 class UPellmoorNeedsPreset;
 class UPellmoorNeedsSettings;
+class UUserWidget;
 
 /**
  * Gives its owner a set of needs (health, stamina, hunger, ...) that decay, regenerate, cross thresholds and raise
@@ -1026,11 +1028,48 @@ public:
 	UPROPERTY(EditAnywhere, BlueprintReadOnly, Category = "Pellmoor Needs|HUD")
 	bool bCreateHUD = true;
 
+	/** HUD widget class; first choice, before the project settings' class and the default needs widget. */
+	UPROPERTY(EditAnywhere, BlueprintReadOnly, Category = "Pellmoor Needs|HUD")
+	TSubclassOf<UUserWidget> HUDWidgetClass;
+
 	/** Z-order of the HUD on the player's screen. */
 	UPROPERTY(EditAnywhere, BlueprintReadOnly, Category = "Pellmoor Needs|HUD")
 	int32 HUDZOrder = 5;
 
+	/** The local player controller of the owner (the owner itself or its pawn's controller); null otherwise. */
+	UFUNCTION(BlueprintCallable, BlueprintPure, Category = "Pellmoor Needs|HUD")
+	APlayerController* GetLocalPlayerController() const;
+
+	UFUNCTION(BlueprintCallable, BlueprintPure, Category = "Pellmoor Needs|HUD")
+	UUserWidget* GetHUDWidget() const { return HUDWidget; }
+
+	/** Changes whenever the need list itself changes; the HUD rebuilds its bars when it differs from the one it saw. */
+	int32 GetNeedsRevision() const { return NeedsRevision; }
+
+	/** Shows (SelfHitTestInvisible) or collapses the HUD; a HUD made later takes the last value. */
+	UFUNCTION(BlueprintCallable, Category = "Pellmoor Needs|HUD")
+	void SetHUDVisible(bool bVisible);
+
+	/** Replaces the HUD at once with one of NewClass; null means the settings' class, else the default widget. */
+	UFUNCTION(BlueprintCallable, Category = "Pellmoor Needs|HUD")
+	void SetHUDWidgetClass(TSubclassOf<UUserWidget> NewClass);
+
 private:
+	/** Creates, keeps on screen or removes the local player's HUD; every tick on every machine. */
+	void UpdateHUD();
+
+	/** Creates the HUD for PlayerController when allowed and none exists, hands it this component and shows it. */
+	void CreateHUD(APlayerController* PlayerController);
+
+	/** Takes the HUD off the screen and lets it go. */
+	void RemoveHUD();
+
+	/** The first usable class of the component's, the settings' and the default one. */
+	UClass* ChooseHUDClass() const;
+
+	UPROPERTY(Transient)
+	UUserWidget* HUDWidget = nullptr;
+
 	/** Local player for whom the HUD was made. */
 	TWeakObjectPtr<APlayerController> HUDPlayerController;
 

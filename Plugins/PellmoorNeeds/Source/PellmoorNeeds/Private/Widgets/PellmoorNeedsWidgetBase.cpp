@@ -29,6 +29,30 @@ UPellmoorNeedsComponent* UPellmoorNeedsWidgetBase::GetNeedsComponent() const
 	return NeedsComponent.Get();
 }
 
+void UPellmoorNeedsWidgetBase::NativeTick(const FGeometry& MyGeometry, float InDeltaTime)
+{
+	Super::NativeTick(MyGeometry, InDeltaTime);
+	if (!bTickedOnce)
+	{
+		bTickedOnce = true;
+		GetOrBindNeedsComponent();
+	}
+}
+
+UPellmoorNeedsComponent* UPellmoorNeedsWidgetBase::GetOrBindNeedsComponent()
+{
+	if (UPellmoorNeedsComponent* const Bound = GetNeedsComponent())
+	{
+		return Bound;
+	}
+	UPellmoorNeedsComponent* const Found = FindNeedsComponent();
+	if (Found)
+	{
+		SetNeedsComponent(Found);
+	}
+	return Found;
+}
+
 FPellmoorNeedsTheme UPellmoorNeedsWidgetBase::GetTheme() const
 {
 	return GetThemeRef();

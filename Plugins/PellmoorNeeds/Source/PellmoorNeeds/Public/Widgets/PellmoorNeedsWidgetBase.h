@@ -41,6 +41,9 @@ public:
 	UFUNCTION(BlueprintCallable, BlueprintPure, Category = "Pellmoor Needs|HUD")
 	UPellmoorNeedsComponent* GetNeedsComponent() const;
 
+	/** On the first tick, binds the owning player's needs component when none is bound, so any subclass gets one. */
+	virtual void NativeTick(const FGeometry& MyGeometry, float InDeltaTime) override;
+
 	/** A copy of the active theme. */
 	UFUNCTION(BlueprintCallable, BlueprintPure, Category = "Pellmoor Needs|HUD")
 	FPellmoorNeedsTheme GetTheme() const;
@@ -58,8 +61,14 @@ protected:
 	/** The owning player's pawn's needs component, else the controller's own; null without either. Does not bind. */
 	UPellmoorNeedsComponent* FindNeedsComponent() const;
 
+	/** The bound component; while none is bound, the one FindNeedsComponent finds, bound through SetNeedsComponent. */
+	UPellmoorNeedsComponent* GetOrBindNeedsComponent();
+
 	/** A bold text block of the default font in this widget's tree, with the theme's shadow one unit down and right; not added to any panel. Null without a tree. */
 	UTextBlock* MakeText(FName Name, int32 Size, const FLinearColor& Color);
 
 	TWeakObjectPtr<UPellmoorNeedsComponent> NeedsComponent;
+
+private:
+	bool bTickedOnce = false;
 };
