@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <memory>
-
 #include "DemoTestSupport.h"
 #include "Engine/World.h"
 #include "Engine/GameInstance.h"
@@ -11,51 +9,39 @@
 #include "HostSlateRenderer.h"
 #include "HostTesting/HostPngWriter.h"
 #include "GameFramework/PlayerController.h"
-#include "HostContentAssets.h"
-#include "HostGameMaps.h"
-#include "HostLevelLoader.h"
-#include "HostTesting/HostTestWorld.h"
+#include "HostDemoSession.h"
 #include "Misc/Paths.h"
-#include "UObject/HostAssetRegistry.h"
 #include "UObject/UObjectIterator.h"
 
 namespace
 {
-	/** The project's default map, opened as the host program opens it, with the game instance's tour. */
+	/** The project's default map, opened as the game opens it, with the game instance's tour. */
 	class FDemoExampleMapTest : public ::testing::Test
 	{
 	protected:
 		void Open()
 		{
 			FPaths::SetHostProjectDir(TEXT(PELLMOOR_PROJECT_DIR));
-			TArray<FString> AssetErrors;
-			FHostContentAssets::RegisterFolder(FPaths::ProjectContentDir(), AssetErrors);
-			ASSERT_TRUE(AssetErrors.IsEmpty()) << *FString::Join(AssetErrors, TEXT("\n"));
-			FString MapFile;
-			FString MapName;
-			ASSERT_TRUE(FHostLevelLoader::FindMapFile(FHostGameMaps::GetGameDefaultMap(), MapFile, MapName));
-			FHostTestWorldOptions Options;
-			Options.MapName = FName(*MapName);
-			Options.bWithLocalPlayer = true;
-			Options.GameModeClass = FHostGameMaps::GetGlobalDefaultGameModeClass();
-			Options.PrepareWorld = [MapFile](UWorld* World)
-			{
-				FHostLevelLoadResult Result;
-				EXPECT_TRUE(FHostLevelLoader::LoadMapFile(World, MapFile, FHostLevelLoadOptions(), Result));
-			};
-			World.reset(new FHostTestWorld(Options));
+			FHostDemoSessionOptions Options;
+			Options.Width = 1920;
+			Options.Height = 1080;
+			FString Error;
+			ASSERT_TRUE(Session.Start(Options, Error)) << *Error;
+			EXPECT_TRUE(Session.GetLoadErrors().IsEmpty()) << *FString::Join(Session.GetLoadErrors(), TEXT("\n"));
 		}
 
-		void TearDown() override
+		void Step(int32 Frames)
 		{
-			World.reset();
-			FHostAssetRegistry::Get().Clear();
+			for (int32 Frame = 0; Frame < Frames; ++Frame)
+			{
+				Session.Step(1.f / 60.f);
+			}
 		}
 
 		TArray<AActor*> Labels() const
 		{
 			TArray<AActor*> Found;
-			for (TActorIterator<AActor> It(World->GetWorld()); It; ++It)
+			for (TActorIterator<AActor> It(Session.GetLocalWorld()); It; ++It)
 			{
 				if (It->ActorHasTag(FName(TEXT("PellmoorControlsLabel"))))
 				{
@@ -70,12 +56,12 @@ namespace
 			int32 Count = 0;
 			for (TObjectIterator<UPellmoorDemoTutorialWidget> It; It; ++It)
 			{
-				Count += IsValid(*It) && It->IsInViewport() && It->GetOwningPlayer() == World->GetPlayerController() ? 1 : 0;
+				Count += IsValid(*It) && It->IsInViewport() && It->GetOwningPlayer() == Session.GetLocalController() ? 1 : 0;
 			}
 			return Count;
 		}
 
-		std::unique_ptr<FHostTestWorld> World;
+		FHostDemoSession Session;
 	};
 }
 
@@ -83,7 +69,7 @@ TEST_F(FDemoExampleMapTest, ThePlayedCharacterGetsTheCardAndTheMapsLabelsGiveWay
 {
 	Open();
 	ASSERT_EQ(Labels().Num(), 4);
-	World->Step(1.f / 60.f, 3);
+	Step(3);
 	ASSERT_EQ(CardsOnScreen(), 1);
 	for (const AActor* const Label : Labels())
 	{
@@ -95,7 +81,7 @@ TEST_F(FDemoExampleMapTest, StartedCleanTheMapKeepsItsLabelsAndShowsNoCard)
 {
 	FCommandLineScope Scope(TEXT("-PellmoorClean"));
 	Open();
-	World->Step(1.f / 60.f, 3);
+	Step(3);
 	EXPECT_EQ(CardsOnScreen(), 0);
 	ASSERT_EQ(Labels().Num(), 4);
 	for (const AActor* const Label : Labels())
@@ -107,9 +93,9 @@ TEST_F(FDemoExampleMapTest, StartedCleanTheMapKeepsItsLabelsAndShowsNoCard)
 TEST_F(FDemoExampleMapTest, AFrameOfTheMapShowsTheCardTheControlsAndTheNeedsHud)
 {
 	Open();
-	UGameViewportClient* const Viewport = World->GetGameInstance()->GetGameViewportClient();
-	Viewport->HostSetViewportSize(1920, 1080);
-	World->Step(1.f / 60.f, 60);
+	UGameViewportClient* const Viewport = Session.GetViewport();
+	ASSERT_NE(Viewport, nullptr);
+	Step(60);
 	FHostFrame Frame(1920, 1080);
 	const FColor Background(70, 96, 84, 255);
 	Frame.Clear(Background);

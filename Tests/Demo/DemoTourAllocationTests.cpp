@@ -2,22 +2,19 @@
 
 #include "AllocationCounter.h"
 #include "DemoTestSupport.h"
-#include "Engine/GameInstance.h"
-#include "Engine/GameViewportClient.h"
-#include "PellmoorDemoTourSubsystem.h"
 #include "PellmoorNeedsComponent.h"
 
-TEST(DemoTourAllocations, TheTourAndItsCardAllocateNothingAfterTheirFirstFrames)
+TEST(DemoTourAllocations, FramesWithTheTourAndItsCardAllocateNothingAfterTheFirst)
 {
 	if (!PellmoorAllocations::IsCounting())
 	{
 		GTEST_SKIP() << "allocations are not counted in this build";
 	}
 	FDemoGame Game;
-	UPellmoorDemoTourSubsystem* const Tour = Game.GetGameInstance()->GetSubsystem<UPellmoorDemoTourSubsystem>();
-	UGameViewportClient* const Viewport = Game.GetGameInstance()->GetGameViewportClient();
 	Game.Step(2);
 	ASSERT_NE(Game.CardOf(0), nullptr);
+	// The needs HUD's own frames are its tests' business; collapsed, it neither ticks nor paints.
+	Game.Needs()->SetHUDVisible(false);
 
 	// The card slides in while its first objective is tested every frame, then rests; a long-running objective
 	// and the slide of the next one cost nothing either.
@@ -29,14 +26,10 @@ TEST(DemoTourAllocations, TheTourAndItsCardAllocateNothingAfterTheirFirstFrames)
 			Game.Step(60 * 3);
 			ASSERT_EQ(FCardAccess::CurrentIndex(*Game.CardOf(0)), 1);
 		}
-		Tour->Tick(FDemoGame::Frame);
-		Viewport->HostTickAndPaint(FDemoGame::Frame);
+		// Whole frames: the world, the tour with the other tickables, the UI.
+		Game.Step();
 		const uint64_t Before = PellmoorAllocations::Count();
-		for (int32 Frame = 0; Frame < 60; ++Frame)
-		{
-			Tour->Tick(FDemoGame::Frame);
-			Viewport->HostTickAndPaint(FDemoGame::Frame);
-		}
+		Game.Step(60);
 		EXPECT_EQ(PellmoorAllocations::Count(), Before) << (bSecondObjective ? "second objective" : "first objective");
 	}
 }

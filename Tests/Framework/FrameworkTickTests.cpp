@@ -25,6 +25,21 @@ namespace
 		UWorld* World;
 	};
 
+	// Runs a callback when it ticks, for the world it names.
+	class FCallbackTickable : public FTickableGameObject
+	{
+	public:
+		FCallbackTickable(UWorld* InWorld, TFunction<void()> InOnTick) : World(InWorld), OnTick(MoveTemp(InOnTick)) {}
+
+		virtual void Tick(float) override { OnTick(); }
+		virtual TStatId GetStatId() const override { RETURN_QUICK_DECLARE_CYCLE_STAT(FCallbackTickable, STATGROUP_Tickables); }
+		virtual UWorld* GetTickableGameObjectWorld() const override { return World; }
+
+	private:
+		UWorld* World;
+		TFunction<void()> OnTick;
+	};
+
 	AFrameworkProbeActor* SpawnProbe(FHostTestWorld& TestWorld, const TCHAR* Label)
 	{
 		AFrameworkProbeActor* Actor = TestWorld.Spawn<AFrameworkProbeActor>();
@@ -204,4 +219,33 @@ TEST_F(FrameworkTick, TimeDilationScalesGameTimeAndFrameTimes)
 		EXPECT_FLOAT_EQ(World->GetRealTimeSeconds(), 0.2f);
 		EXPECT_FLOAT_EQ(Actor->Probe->LastDeltaTime, Case.ExpectedComponentDelta);
 	}
+}
+
+// A tickable may tick another world's tickables from its own tick, and make new tickables: the outer pass then goes
+// on where it was.
+TEST_F(FrameworkTick, ATickableTickingAnotherWorldsTickablesLeavesTheOuterPassWhole)
+{
+	FHostTestWorld First;
+	FHostTestWorld Second;
+	std::vector<std::string> Log;
+	FCallbackTickable Inner(Second.GetWorld(), [&Log]() { Log.push_back("Inner"); });
+	TArray<TUniquePtr<FCallbackTickable>> Made;
+	FCallbackTickable Outer(nullptr, [&]()
+	{
+		Log.push_back("Outer");
+		// Enough new tickables that the lists behind the passes must grow.
+		for (int32 Index = 0; Index < 40; ++Index)
+		{
+			Made.Add(TUniquePtr<FCallbackTickable>(new FCallbackTickable(First.GetWorld(), []() {})));
+		}
+		FTickableGameObject::TickObjects(Second.GetWorld(), LEVELTICK_All, false, 0.1f);
+	});
+	FCallbackTickable After(nullptr, [&Log]() { Log.push_back("After"); });
+
+	FTickableGameObject::TickObjects(nullptr, LEVELTICK_All, false, 0.1f);
+	EXPECT_EQ(Log, (std::vector<std::string>{"Outer", "Inner", "After"}));
+	Log.clear();
+	FTickableGameObject::TickObjects(nullptr, LEVELTICK_All, false, 0.1f);
+	EXPECT_EQ(Log, (std::vector<std::string>{"Outer", "Inner", "After"}));
+	EXPECT_EQ(Made.Num(), 80);
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "AllocationCounter.h"
 #include "CoreMinimal.h"
 #include "GameFramework/PlayerController.h"
 #include "GameFramework/PlayerInput.h"
@@ -247,4 +248,43 @@ TEST_F(FHostWindowTest, PlayWithoutAWindowReportsIt)
 	FCountingGame Game(nullptr);
 	EXPECT_EQ(HostPlayInWindow(Game, Small()), 1);
 	EXPECT_EQ(Game.Frames, 0);
+}
+
+TEST_F(FHostWindowTest, FramesAllocateNothingAfterTheFirst)
+{
+	if (!PellmoorAllocations::IsCounting())
+	{
+		GTEST_SKIP() << "a sanitizer owns the allocator";
+	}
+	FHostTestWorldOptions WorldOptions;
+	WorldOptions.bWithLocalPlayer = true;
+	FHostTestWorld World(WorldOptions);
+	APlayerController* const Controller = World.GetPlayerController();
+	FHostWindow Window;
+	FString Error;
+	ASSERT_TRUE(Window.Open(Small(), Error)) << *Error;
+	const FHostFrame Frame = Gradient(64, 48);
+	const auto PlayFrame = [&](int32 Index) {
+		SDL_Event Event{};
+		Event.type = Index % 2 == 0 ? SDL_KEYDOWN : SDL_KEYUP;
+		Event.key.keysym.sym = SDLK_w;
+		SDL_PushEvent(&Event);
+		Event = SDL_Event{};
+		Event.type = SDL_MOUSEMOTION;
+		Event.motion.xrel = 3;
+		SDL_PushEvent(&Event);
+		Window.PumpEvents(Controller);
+		World.Step(1.0f / 60.0f);
+		Window.Present(Frame);
+	};
+	for (int32 Index = 0; Index < 4; ++Index)
+	{
+		PlayFrame(Index);
+	}
+	const uint64_t Before = PellmoorAllocations::Count();
+	for (int32 Index = 0; Index < 60; ++Index)
+	{
+		PlayFrame(Index);
+	}
+	EXPECT_EQ(PellmoorAllocations::Count() - Before, 0u);
 }

@@ -9,7 +9,7 @@ OUT="$(mkdir -p "$1" && cd "$1" && pwd)"
 shift
 WIDTH=1280
 HEIGHT=720
-SECONDS_OPEN=8
+SECONDS_OPEN=12
 
 exec 3> "$OUT/display"
 Xvfb -displayfd 3 -screen 0 1600x900x24 -nolisten tcp > "$OUT/xvfb.log" 2>&1 &
@@ -30,6 +30,7 @@ if [ ! -s "$OUT/display" ]; then
 	exit 1
 fi
 export DISPLAY=":$(head -n 1 "$OUT/display")"
+exec 3>&-
 export SDL_AUDIODRIVER=dummy
 
 "$@" -WindowSeconds="$SECONDS_OPEN" -ResX="$WIDTH" -ResY="$HEIGHT" > "$OUT/host.log" 2>&1 &

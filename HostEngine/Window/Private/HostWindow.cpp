@@ -70,6 +70,8 @@ void FHostWindow::Close()
 		SDL_GameControllerClose(Gamepad);
 	}
 	Gamepads.Reset();
+	SDL_FreeSurface(FrameSurface);
+	FrameSurface = nullptr;
 	SDL_DestroyWindow(Window);
 	Window = nullptr;
 	StopSdl();
@@ -157,24 +159,41 @@ FIntPoint FHostWindow::GetSize() const
 void FHostWindow::Present(const FHostFrame& Frame)
 {
 	SDL_Surface* Surface = Window != nullptr ? SDL_GetWindowSurface(Window) : nullptr;
-	if (Surface == nullptr || Frame.GetWidth() == 0)
+	if (Surface == nullptr || !WrapFrame(Frame))
 	{
 		return;
 	}
-	const int32 Pitch = Frame.GetWidth() * 4;
-	void* Pixels = const_cast<uint8*>(Frame.GetData());
 	if (Frame.GetWidth() == Surface->w && Frame.GetHeight() == Surface->h)
 	{
-		SDL_LockSurface(Surface);
-		SDL_ConvertPixels(Surface->w, Surface->h, FramePixelFormat, Pixels, Pitch, Surface->format->format, Surface->pixels, Surface->pitch);
-		SDL_UnlockSurface(Surface);
+		SDL_BlitSurface(FrameSurface, nullptr, Surface, nullptr);
 	}
-	else if (SDL_Surface* Source = SDL_CreateRGBSurfaceWithFormatFrom(Pixels, Frame.GetWidth(), Frame.GetHeight(), 32, Pitch, FramePixelFormat))
+	else
 	{
-		SDL_BlitScaled(Source, nullptr, Surface, nullptr);
-		SDL_FreeSurface(Source);
+		SDL_BlitScaled(FrameSurface, nullptr, Surface, nullptr);
 	}
 	SDL_UpdateWindowSurface(Window);
+}
+
+bool FHostWindow::WrapFrame(const FHostFrame& Frame)
+{
+	if (Frame.GetWidth() == 0)
+	{
+		return false;
+	}
+	// The same frame is wrapped once: SDL keeps what it worked out for copying it to the window with the wrapper.
+	if (FrameSurface != nullptr && FrameSurface->pixels == Frame.GetData() && FrameSurface->w == Frame.GetWidth() && FrameSurface->h == Frame.GetHeight())
+	{
+		return true;
+	}
+	SDL_FreeSurface(FrameSurface);
+	FrameSurface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8*>(Frame.GetData()), Frame.GetWidth(), Frame.GetHeight(), 32, Frame.GetWidth() * 4, FramePixelFormat);
+	if (FrameSurface == nullptr)
+	{
+		return false;
+	}
+	// A frame replaces what the window showed; its alpha blends nothing.
+	SDL_SetSurfaceBlendMode(FrameSurface, SDL_BLENDMODE_NONE);
+	return true;
 }
 
 bool FHostWindow::ReadBack(FHostFrame& OutFrame) const

@@ -5,6 +5,7 @@
 
 class APlayerController;
 class FHostFrame;
+struct SDL_Surface;
 struct SDL_Window;
 struct _SDL_GameController;
 
@@ -60,8 +61,11 @@ private:
 	void HandleWindowEvent(const union SDL_Event& Event);
 	void SetMouseCaptured(bool bCaptured);
 	void StopSdl();
+	// Wraps Frame's pixels for copying to the window; false for an empty frame.
+	bool WrapFrame(const FHostFrame& Frame);
 
 	SDL_Window* Window = nullptr;
+	SDL_Surface* FrameSurface = nullptr;
 	TArray<_SDL_GameController*> Gamepads;
 	FHostWindowInput Input;
 	uint32 SdlSubsystems = 0;

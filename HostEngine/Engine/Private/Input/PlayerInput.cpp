@@ -73,7 +73,8 @@ void UPlayerInput::BeginFrame()
 		FKeyState& State = Pair.Value;
 		for (int32 EventIndex = 0; EventIndex < IE_MAX; ++EventIndex)
 		{
-			State.EventCounts[EventIndex] = MoveTemp(State.EventAccumulator[EventIndex]);
+			// The two lists trade storage, so a key pressed again and again allocates nothing once both have grown.
+			Swap(State.EventCounts[EventIndex], State.EventAccumulator[EventIndex]);
 			State.EventAccumulator[EventIndex].Reset();
 		}
 		// A key without samples this frame holds its value, except mouse motion, which stops.
