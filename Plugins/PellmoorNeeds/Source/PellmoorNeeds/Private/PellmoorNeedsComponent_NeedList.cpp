@@ -105,17 +105,12 @@ int32 UPellmoorNeedsComponent::FindActiveNeedIndex(FName NeedName) const
 	return Index != INDEX_NONE && !NeedList[Index].bSwitchedOff ? Index : INDEX_NONE;
 }
 
-int32 UPellmoorNeedsComponent::FindNeedIndexCached(FName NeedName, FPellmoorNeedsIndexCache& Cache) const
+int32 UPellmoorNeedsComponent::RefindNeedIndex(FName NeedName, FPellmoorNeedsIndexCache& Cache) const
 {
-	const bool bFresh = Cache.Name == NeedName && Cache.Revision == NeedsRevision && Cache.Num == NeedList.Num()
-		&& (Cache.Index == INDEX_NONE || IsNamedAt(Cache.Index, NeedName));
-	if (!bFresh)
-	{
-		Cache.Name = NeedName;
-		Cache.Revision = NeedsRevision;
-		Cache.Num = NeedList.Num();
-		Cache.Index = FindNeedIndex(NeedName);
-	}
+	Cache.Name = NeedName;
+	Cache.Revision = NeedsRevision;
+	Cache.Num = NeedList.Num();
+	Cache.Index = FindNeedIndex(NeedName);
 	return Cache.Index;
 }
 

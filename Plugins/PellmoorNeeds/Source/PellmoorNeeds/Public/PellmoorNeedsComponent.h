@@ -296,7 +296,15 @@ private:
 	int32 FindActiveNeedIndex(FName NeedName) const;
 
 	/** FindNeedIndex through Cache, searching only when the list changed since. */
-	int32 FindNeedIndexCached(FName NeedName, FPellmoorNeedsIndexCache& Cache) const;
+	int32 FindNeedIndexCached(FName NeedName, FPellmoorNeedsIndexCache& Cache) const
+	{
+		const bool bFresh = Cache.Name == NeedName && Cache.Revision == NeedsRevision && Cache.Num == NeedList.Num()
+			&& (Cache.Index == INDEX_NONE || IsNamedAt(Cache.Index, NeedName));
+		return bFresh ? Cache.Index : RefindNeedIndex(NeedName, Cache);
+	}
+
+	/** Searches the need of that name again and keeps the index in Cache with the list it was found in. */
+	int32 RefindNeedIndex(FName NeedName, FPellmoorNeedsIndexCache& Cache) const;
 
 	/** FindActiveNeedIndex of HealthNeed and of StaminaNeed, through their caches. */
 	int32 FindActiveHealthIndex() const;
@@ -325,8 +333,9 @@ private:
 	void GatherThresholdHealth(int32 HealthIndex);
 
 	/**
-	 * Moves every active need by its rates; stops as soon as the component dies. A standard need is moved, clamped
-	 * and tested against its thresholds from its runtime state, as SetValue would, reading the list only for its value.
+	 * Moves every active need by its rates; stops as soon as the component dies. Each need is moved, clamped and
+	 * tested against its thresholds from its runtime state, as SetValue would, reading the list only for its value;
+	 * a standard need over a range that is not finite goes through SetValue itself.
 	 */
 	void MoveNeeds(float Minutes);
 
