@@ -93,3 +93,37 @@ TEST_F(FDemoTourNetworkTest, TheClientsCardSeesAConsumableWaitingToComeBack)
 	Session.Step(Frame, 5);
 	EXPECT_EQ(TextOf(FCardAccess::TitleText(*Card)), FString(TEXT("Eat and drink   \u2713")));
 }
+
+TEST(DemoTourListenServer, TheHostsOwnMealOfAConsumableGoneForGoodPassesItsCard)
+{
+	FHostNetSessionOptions Options;
+	Options.ServerNetMode = NM_ListenServer;
+	Options.NumClients = 1;
+	Options.MapName = FName(TEXT("PellmoorNeedsExample"));
+	Options.DefaultPawnClass = ADemoNeedsPawn::StaticClass();
+	FHostNetSession Session(Options);
+	Session.Step(Frame, 10);
+	APlayerController* const HostController = Session.GetServerWorld()->GetFirstPlayerController();
+	ASSERT_NE(HostController, nullptr);
+	ASSERT_TRUE(HostController->IsLocalController());
+	APawn* const HostPawn = HostController->GetPawn();
+	ASSERT_NE(HostPawn, nullptr);
+
+	UPellmoorDemoTutorialWidget* HostCard = nullptr;
+	for (TObjectIterator<UPellmoorDemoTutorialWidget> It; It; ++It)
+	{
+		HostCard = IsValid(*It) && It->IsInViewport() && It->GetOwningPlayer() == HostController ? *It : HostCard;
+	}
+	ASSERT_NE(HostCard, nullptr);
+	FCardAccess::ShowStep(*HostCard, 1);
+
+	UPellmoorNeedsComponent* const Needs = HostPawn->FindComponentByClass<UPellmoorNeedsComponent>();
+	Needs->SetNeedValue(FName(TEXT("Hunger")), 30.f);
+	APellmoorNeedsExampleConsumable* const Waterskin = Session.GetServerWorld()->SpawnActor<APellmoorNeedsExampleConsumable>(
+		APellmoorNeedsExampleConsumable::StaticClass(), FVector(5000.f, 0.f, 0.f), FRotator::ZeroRotator);
+	Waterskin->RespawnSeconds = 0.f;
+	Waterskin->Effects.Add(FName(TEXT("Hunger")), 10.f);
+	ASSERT_TRUE(Waterskin->TryConsume(HostPawn));
+	Session.Step(Frame, 2);
+	EXPECT_EQ(TextOf(FCardAccess::TitleText(*HostCard)), FString(TEXT("Eat and drink   \u2713")));
+}

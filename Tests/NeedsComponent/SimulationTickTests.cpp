@@ -192,6 +192,66 @@ TEST_F(NeedsSimulationTick, RisingNeedRaisesRestoredOnly)
 	EXPECT_TRUE(StateOf(*Needs, "Food").bFull);
 }
 
+TEST_F(NeedsSimulationTick, StepFlagsMatchTheRangeRulesAtEveryThresholdEdge)
+{
+	struct FEdgeCase
+	{
+		const char* What;
+		float Min;
+		float Max;
+		float LowPercent;
+		float FullPercent;
+	};
+	const FEdgeCase Cases[] = {
+		{"default range", 0.f, 100.f, 0.25f, 0.9f},
+		{"unit range, full at the maximum", 0.f, 1.f, 0.3f, 1.f},
+		{"negative minimum", -20.f, 50.f, 0.2f, 0.85f},
+		{"thirds of an odd range", 0.1f, 0.3000001f, 1.f / 3.f, 2.f / 3.f},
+		{"far from zero", 1.0e6f, 1.0e6f + 7.f, 0.5f, 0.5f},
+		{"around zero", -1.0e-3f, 1.0e-3f, 0.1f, 0.95f},
+		{"as narrow as the tolerance", 5.f, 5.0001f, 0.25f, 0.9f},
+		{"nearly every float", -3.0e38f, 3.0e38f, 0.25f, 0.9f},
+		{"never low, always full", 0.f, 10.f, -0.5f, 0.f},
+		{"always low, never full", 0.f, 10.f, 1.5f, 2.f},
+		{"percents that are not numbers", 0.f, 10.f, NaN, NaN},
+	};
+	constexpr int32 UlpsAround = 24;
+	for (const FEdgeCase& Case : Cases)
+	{
+		FPellmoorNeedsDefinition Edge = MakeNeed("Edge", Case.Min, Case.Max, Case.Max);
+		Edge.LowPercent = Case.LowPercent;
+		Edge.FullPercent = Case.FullPercent;
+		// One tick of a second moves the need by a thousandth of its range.
+		const double Width = static_cast<double>(Case.Max) - Case.Min;
+		Edge.DecayPerMinute = static_cast<float>(Width * 0.06);
+		UPellmoorNeedsComponent* Needs = BuildOnly({Edge});
+		const int32 Index = static_cast<int32>(FindNeed(*Needs, "Edge") - Needs->GetNeeds().GetData());
+		const float Step = static_cast<float>(Width * 0.001);
+		for (const float Percent : {Case.LowPercent, Case.FullPercent, 0.f, 1.f})
+		{
+			const float Around = std::isfinite(Percent) ? static_cast<float>(Case.Min + Percent * Width) + Step : Case.Max;
+			float Start = Around;
+			for (int32 Ulp = 0; Ulp < UlpsAround; ++Ulp)
+			{
+				Start = std::nextafter(Start, -Infinity);
+			}
+			for (int32 Ulp = -UlpsAround; Ulp <= UlpsAround; ++Ulp, Start = std::nextafter(Start, Infinity))
+			{
+				FAccess::SetValue(*Needs, Index, Start);
+				FAccess::SimulateTick(*Needs, 1.f);
+				const FPellmoorNeedsDefinition& Need = *FindNeed(*Needs, "Edge");
+				const FPellmoorNeedsRuntimeState& State = StateOf(*Needs, "Edge");
+				const std::string Where = std::string(Case.What) + " at " + ::testing::PrintToString(Need.Value);
+				// The rules as they stand for a reader: empty within the tolerance of the minimum, low and full by
+				// the fill fraction.
+				EXPECT_EQ(State.bEmpty, Need.Value <= Need.MinValue + 0.0001f) << Where;
+				EXPECT_EQ(State.bLow, Need.IsLow()) << Where;
+				EXPECT_EQ(State.bFull, Needs->GetNeedPercent("Edge") >= Need.FullPercent - 0.0001f) << Where;
+			}
+		}
+	}
+}
+
 TEST_F(NeedsSimulationTick, TemperatureDriftsTowardsTheEnvironmentWithoutOvershoot)
 {
 	struct FDriftCase

@@ -34,6 +34,7 @@ FHostScriptedTour::FHostScriptedTour(FHostDemoSession& InSession, const IHostTou
 		{TEXT("look at the bedroll"), EKind::LookAt, TEXT("Bedroll"), Here, FKey(), 0, 5.f},
 		{TEXT("sleep in the bedroll (E)"), EKind::Tap, NAME_None, Here, EKeys::E, 5, 10.f},
 		{TEXT("switch to Horror (F2)"), EKind::Tap, NAME_None, Here, EKeys::F2, 6, 10.f},
+		{TEXT("look up at the campfire"), EKind::LookAt, TEXT("Campfire"), FVector(0.f, 0.f, 120.f), FKey(), 0, 5.f},
 		{TEXT("wait on the last card"), EKind::Wait, NAME_None, Here, FKey(), 0, 4.f},
 	};
 }

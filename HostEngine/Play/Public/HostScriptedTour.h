@@ -16,8 +16,8 @@ public:
 /**
  * A scripted player for the example map: it plays only through the host input feed, turning with the mouse and
  * walking with the keys as a person at the keyboard would, and walks the guided tour: it sprints, eats and drinks,
- * walks into the frost hollow, warms up at the campfire, sleeps in the bedroll (E), switches to Horror (F2) and
- * waits on the last card. After each action that an objective follows it waits for the tour to tick that objective
+ * walks into the frost hollow, warms up at the campfire, sleeps in the bedroll (E), switches to Horror (F2), looks
+ * up at the fire and waits on the last card. After each action that an objective follows it waits for the tour to tick that objective
  * off, or for the action's time limit of game time. It finds its way by where the map placed things.
  */
 class HOSTPLAY_API FHostScriptedTour

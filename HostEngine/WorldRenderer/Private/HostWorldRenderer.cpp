@@ -225,25 +225,34 @@ void FHostWorldRenderer::DrawBackground(FHostFrame& Frame, float GroundHeight)
 {
 	uint8* Pixels = Frame.GetData();
 	const float EyeAbove = Eye.Z - GroundHeight;
+	const float StepX = 2.f * HalfWidth / FrameWidth;
+	const float InvSpacing = 1.f / GridSpacing;
 	for (int32 Y = 0; Y < FrameHeight; ++Y)
 	{
-		for (int32 X = 0; X < FrameWidth; ++X)
+		// Along a row the ray (not normalised) is RowStart + Right * ScreenX; the sky's shade is the row's.
+		const float ScreenY = (1.f - 2.f * (Y + 0.5f) / FrameHeight) * HalfHeight;
+		const FVector RowCentre = Forward + Up * ScreenY;
+		const FColor Sky = Lerp(SkyHorizon, SkyZenith, FMath::Clamp(RowCentre.Z / RowCentre.Size() * 2.f, 0.f, 1.f));
+		float ScreenX = -HalfWidth + 0.5f * StepX;
+		for (int32 X = 0; X < FrameWidth; ++X, ScreenX += StepX)
 		{
 			const int32 Index = Y * FrameWidth + X;
-			const FVector Direction = RayDirection(X, Y);
 			uint8* Pixel = Pixels + Index * 4;
-			if (EyeAbove <= 0.f || Direction.Z >= -1e-4f)
+			const FVector Ray = RowCentre + Right * ScreenX;
+			if (EyeAbove <= 0.f || Ray.Z >= 0.f)
 			{
-				Write(Pixel, Lerp(SkyHorizon, SkyZenith, FMath::Clamp(Direction.Z * 2.f, 0.f, 1.f)));
+				Write(Pixel, Sky);
 				Depth[Index] = BIG_NUMBER;
 				continue;
 			}
-			const float Distance = EyeAbove / -Direction.Z;
-			const FVector Point = Eye + Direction * Distance;
-			const bool bLine = FMath::Fmod(FMath::Abs(Point.X), GridSpacing) < GridLine || FMath::Fmod(FMath::Abs(Point.Y), GridSpacing) < GridLine;
+			const float Along = EyeAbove / -Ray.Z;
+			const float PointX = (Eye.X + Ray.X * Along) * InvSpacing;
+			const float PointY = (Eye.Y + Ray.Y * Along) * InvSpacing;
+			const bool bLine = (PointX - FMath::FloorToFloat(PointX)) * GridSpacing < GridLine || (PointY - FMath::FloorToFloat(PointY)) * GridSpacing < GridLine;
+			const float Distance = Along * Ray.Size();
 			// The ground fades into the sky towards the horizon, so the two meet without an edge.
 			const float Haze = FMath::Clamp((Distance - 4000.f) / 16000.f, 0.f, 1.f);
-			Write(Pixel, Lerp(bLine ? GroundLine : Ground, SkyHorizon, Haze));
+			Write(Pixel, Haze > 0.f ? Lerp(bLine ? GroundLine : Ground, SkyHorizon, Haze) : (bLine ? GroundLine : Ground));
 			Depth[Index] = Distance;
 		}
 	}
@@ -274,11 +283,43 @@ bool FHostWorldRenderer::ScreenBounds(const FVector& Center, float Radius, int32
 	return OutMin.X < OutMax.X && OutMin.Y < OutMax.Y;
 }
 
+bool FHostWorldRenderer::BoxScreenBounds(const FShape& Shape, FIntPoint& OutMin, FIntPoint& OutMax) const
+{
+	const float PixelsPerUnitX = FrameWidth * 0.5f / HalfWidth;
+	const float PixelsPerUnitY = FrameHeight * 0.5f / HalfHeight;
+	float MinX = BIG_NUMBER;
+	float MinY = BIG_NUMBER;
+	float MaxX = -BIG_NUMBER;
+	float MaxY = -BIG_NUMBER;
+	for (int32 Corner = 0; Corner < 8; ++Corner)
+	{
+		const FVector Local((Corner & 1) ? Shape.Size.X : -Shape.Size.X, (Corner & 2) ? Shape.Size.Y : -Shape.Size.Y, (Corner & 4) ? Shape.Size.Z : -Shape.Size.Z);
+		const FVector ToCorner = Shape.Center + Shape.Rotation.RotateVector(Local) - Eye;
+		const float Ahead = ToCorner | Forward;
+		// A corner at or behind the eye: the box may cover anything on screen.
+		if (Ahead <= 1.f)
+		{
+			return ScreenBounds(Shape.Center, Shape.BoundRadius, FrameWidth, FrameHeight, OutMin, OutMax);
+		}
+		const float ScreenX = FrameWidth * 0.5f + (ToCorner | Right) / Ahead * PixelsPerUnitX;
+		const float ScreenY = FrameHeight * 0.5f - (ToCorner | Up) / Ahead * PixelsPerUnitY;
+		MinX = FMath::Min(MinX, ScreenX);
+		MinY = FMath::Min(MinY, ScreenY);
+		MaxX = FMath::Max(MaxX, ScreenX);
+		MaxY = FMath::Max(MaxY, ScreenY);
+	}
+	// The projection of a box lies within that of its corners.
+	OutMin = FIntPoint(FMath::Max(0, FMath::FloorToInt(MinX)), FMath::Max(0, FMath::FloorToInt(MinY)));
+	OutMax = FIntPoint(FMath::Min(FrameWidth, FMath::CeilToInt(MaxX) + 1), FMath::Min(FrameHeight, FMath::CeilToInt(MaxY) + 1));
+	return OutMin.X < OutMax.X && OutMin.Y < OutMax.Y;
+}
+
 void FHostWorldRenderer::DrawShape(const FShape& Shape, FHostFrame& Frame)
 {
 	FIntPoint Min;
 	FIntPoint Max;
-	if (!ScreenBounds(Shape.Center, Shape.BoundRadius, FrameWidth, FrameHeight, Min, Max))
+	const bool bOnScreen = Shape.Kind == FShape::EKind::Box ? BoxScreenBounds(Shape, Min, Max) : ScreenBounds(Shape.Center, Shape.BoundRadius, FrameWidth, FrameHeight, Min, Max);
+	if (!bOnScreen)
 	{
 		return;
 	}

@@ -54,6 +54,8 @@ private:
 	void DrawLight(const FLight& Light, FHostFrame& Frame);
 	// The pixel rectangle a sphere around Center covers; false when it is wholly behind the camera or off screen.
 	bool ScreenBounds(const FVector& Center, float Radius, int32 Width, int32 Height, FIntPoint& OutMin, FIntPoint& OutMax) const;
+	// The tighter rectangle of a box: that of its eight corners.
+	bool BoxScreenBounds(const FShape& Shape, FIntPoint& OutMin, FIntPoint& OutMax) const;
 	FVector RayDirection(int32 X, int32 Y) const;
 
 	TArray<FShape> Shapes;

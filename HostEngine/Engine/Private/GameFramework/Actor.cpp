@@ -474,10 +474,10 @@ void AActor::CalcCamera(float DeltaTime, FMinimalViewInfo& OutResult)
 {
 	if (bFindCameraComponentWhenViewTarget)
 	{
-		TArray<UCameraComponent*> Cameras;
-		GetComponents<UCameraComponent>(Cameras);
-		for (UCameraComponent* Camera : Cameras)
+		// Straight over the component set, in its order: a view asked for every frame allocates nothing.
+		for (UActorComponent* Component : OwnedComponents)
 		{
+			UCameraComponent* Camera = Cast<UCameraComponent>(Component);
 			if (Camera != nullptr && Camera->IsActive())
 			{
 				Camera->GetCameraView(DeltaTime, OutResult);

@@ -88,6 +88,8 @@ void UPellmoorNeedsComponent::ApplyNeedFeatures()
 	{
 		Need.bSwitchedOff = IsSwitchedOffByFeatures(Need);
 	}
+	// The runtime states' copies of the switches are out of date until the step takes them again.
+	MirroredRevision = INDEX_NONE;
 	// Whatever removed the stamina need (its switch, a disabled-needs entry, a type switched off), exhaustion ends with it.
 	if (bExhausted && FindActiveNeedIndex(StaminaNeed) == INDEX_NONE)
 	{

@@ -105,30 +105,25 @@ int32 UPellmoorNeedsComponent::FindActiveNeedIndex(FName NeedName) const
 	return Index != INDEX_NONE && !NeedList[Index].bSwitchedOff ? Index : INDEX_NONE;
 }
 
-int32 UPellmoorNeedsComponent::FindNeedIndexCached(FName NeedName, FPellmoorNeedsIndexCache& Cache) const
+int32 UPellmoorNeedsComponent::RefindNeedIndex(FName NeedName, FPellmoorNeedsIndexCache& Cache) const
 {
-	const bool bFresh = Cache.Name == NeedName && Cache.Revision == NeedsRevision && Cache.Num == NeedList.Num()
-		&& (Cache.Index == INDEX_NONE || NeedList[Cache.Index].Name == NeedName);
-	if (!bFresh)
-	{
-		Cache.Name = NeedName;
-		Cache.Revision = NeedsRevision;
-		Cache.Num = NeedList.Num();
-		Cache.Index = FindNeedIndex(NeedName);
-	}
+	Cache.Name = NeedName;
+	Cache.Revision = NeedsRevision;
+	Cache.Num = NeedList.Num();
+	Cache.Index = FindNeedIndex(NeedName);
 	return Cache.Index;
 }
 
 int32 UPellmoorNeedsComponent::FindActiveHealthIndex() const
 {
 	const int32 Index = FindNeedIndexCached(HealthNeed, HealthIndexCache);
-	return Index != INDEX_NONE && !NeedList[Index].bSwitchedOff ? Index : INDEX_NONE;
+	return Index != INDEX_NONE && !IsSwitchedOffAt(Index) ? Index : INDEX_NONE;
 }
 
 int32 UPellmoorNeedsComponent::FindActiveStaminaIndex() const
 {
 	const int32 Index = FindNeedIndexCached(StaminaNeed, StaminaIndexCache);
-	return Index != INDEX_NONE && !NeedList[Index].bSwitchedOff ? Index : INDEX_NONE;
+	return Index != INDEX_NONE && !IsSwitchedOffAt(Index) ? Index : INDEX_NONE;
 }
 
 const FPellmoorNeedsThresholdSums& UPellmoorNeedsComponent::RewalkThresholds(const FPellmoorNeedsThresholdKey& Key)

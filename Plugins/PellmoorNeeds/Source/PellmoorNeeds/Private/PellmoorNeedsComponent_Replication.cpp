@@ -5,12 +5,6 @@
 
 namespace
 {
-	/** Between forced sends a need value waits until it moved this share of its range, and at least the floor. */
-	constexpr float NetValueRangeShare = 0.005f;
-	constexpr float NetValueFloor = 0.1f;
-	constexpr float PublicHealthRangeShare = 0.01f;
-	constexpr float PublicHealthFloor = 0.5f;
-
 	/** The index of the first entry of each name, so that a handler finds every entry at once instead of by a search. */
 	template <typename EntryType>
 	void IndexByName(const TArray<EntryType>& Entries, TMap<FName, int32>& OutIndex)
@@ -42,18 +36,17 @@ namespace
 		}
 	}
 
-	/** Refreshes the sent value of one need whose entry is in step with it. */
-	void SendInStepNetValue(const FPellmoorNeedsDefinition& Need, FPellmoorNeedsNetValue& Entry, bool bForce)
+	/** Refreshes the sent value of one need whose entry is in step with it; State holds the need's range and step. */
+	void SendInStepNetValue(float Value, const FPellmoorNeedsRuntimeState& State, FPellmoorNeedsNetValue& Entry, bool bForce)
 	{
-		if (Entry.Value == Need.Value)
+		if (Entry.Value == Value)
 		{
 			return;
 		}
-		const float Threshold = FMath::Max(PellmoorNeedsRules::RangeWidthFloat(Need) * NetValueRangeShare, NetValueFloor);
-		const bool bAtLimit = Need.Value <= Need.MinValue || Need.Value >= Need.MaxValue;
-		if (bForce || bAtLimit || FMath::Abs(Entry.Value - Need.Value) >= Threshold)
+		const bool bAtLimit = Value <= State.MinValue || Value >= State.MaxValue;
+		if (bForce || bAtLimit || FMath::Abs(Entry.Value - Value) >= State.NetStep)
 		{
-			Entry.Value = Need.Value;
+			Entry.Value = Value;
 		}
 	}
 }
@@ -93,7 +86,8 @@ void UPellmoorNeedsComponent::UpdateNetValue(int32 NeedIndex, bool bForce)
 		RewriteNetValues(NeedList, NetValues);
 		return;
 	}
-	SendInStepNetValue(NeedList[NeedIndex], NetValues[NeedIndex], bForce);
+	MirrorNeeds();
+	SendInStepNetValue(NeedList[NeedIndex].Value, MirroredState(NeedIndex), NetValues[NeedIndex], bForce);
 }
 
 void UPellmoorNeedsComponent::UpdateAllNetValues(bool bForce)
@@ -120,15 +114,18 @@ void UPellmoorNeedsComponent::SendAllNetValues(bool bForce)
 		RewriteNetValues(NeedList, NetValues);
 		return;
 	}
+	// The names, ranges and steps come from the runtime states' copies, the values from the list.
+	MirrorNeeds();
 	for (int32 Index = 0; Index < NeedList.Num(); ++Index)
 	{
+		const FPellmoorNeedsRuntimeState& State = MirroredState(Index);
 		// An entry out of step rewrites them all, those already sent included.
-		if (NetValues[Index].Name != NeedList[Index].Name)
+		if (NetValues[Index].Name != State.Name)
 		{
 			RewriteNetValues(NeedList, NetValues);
 			return;
 		}
-		SendInStepNetValue(NeedList[Index], NetValues[Index], bForce);
+		SendInStepNetValue(NeedList[Index].Value, State, NetValues[Index], bForce);
 	}
 }
 
@@ -154,17 +151,18 @@ void UPellmoorNeedsComponent::SendPublicHealth(bool bForce)
 	{
 		return;
 	}
-	const FPellmoorNeedsDefinition& Health = NeedList[HealthIndex];
-	PublicMaxHealth = Health.MaxValue;
-	if (PublicHealth == Health.Value)
+	MirrorNeeds();
+	const FPellmoorNeedsRuntimeState& Range = MirroredState(HealthIndex);
+	const float Health = NeedList[HealthIndex].Value;
+	PublicMaxHealth = Range.MaxValue;
+	if (PublicHealth == Health)
 	{
 		return;
 	}
 	// No limit rule here: a small last step to the minimum or maximum waits for the next forced send.
-	const float Threshold = FMath::Max(PellmoorNeedsRules::RangeWidthFloat(Health) * PublicHealthRangeShare, PublicHealthFloor);
-	if (bForce || FMath::Abs(PublicHealth - Health.Value) >= Threshold)
+	if (bForce || FMath::Abs(PublicHealth - Health) >= PellmoorNeedsRules::PublicHealthStep(Range.MinValue, Range.MaxValue))
 	{
-		PublicHealth = Health.Value;
+		PublicHealth = Health;
 	}
 }
 

@@ -152,6 +152,7 @@ void UPellmoorNeedsComponent::ApplySavedNeeds(const TArray<FPellmoorNeedsSaveEnt
 		{
 			UE_LOG(LogPellmoorNeeds, Warning, TEXT("Save record: the maximum of need %s is not finite; its maximum of %g is kept"), *Need.Name.ToString(), Need.MaxValue);
 		}
+		MirrorNeed(Index);
 		RuntimeStates[Index].LastDrainTime = FPellmoorNeedsRuntimeState::NoDrainTime;
 		if (bDead && Need.Name == HealthNeed)
 		{

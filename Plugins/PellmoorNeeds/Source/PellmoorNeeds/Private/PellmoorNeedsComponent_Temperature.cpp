@@ -77,11 +77,10 @@ float UPellmoorNeedsComponent::GetEnvironmentTemperature() const
 	return NetEnvironmentTemperature;
 }
 
-float UPellmoorNeedsComponent::StepTemperatureNeed(const FPellmoorNeedsDefinition& Need, const FPellmoorNeedsRuntimeState& State, float Minutes) const
+float UPellmoorNeedsComponent::StepTemperatureNeed(float Value, const FPellmoorNeedsRuntimeState& State, float Minutes) const
 {
 	const float Environment = LocalEnvironmentTemperature;
-	const float Adapt = Need.AdaptPerMinute * Minutes;
-	float Value = Need.Value;
+	const float Adapt = State.Temperature.AdaptPerMinute * Minutes;
 	Value = Environment > Value ? FMath::Min(Value + Adapt, Environment) : FMath::Max(Value - Adapt, Environment);
 	return Value + (State.TemperatureShift + State.RegenBonus - State.Drain) * Minutes;
 }

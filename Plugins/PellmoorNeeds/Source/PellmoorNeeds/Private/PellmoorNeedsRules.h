@@ -24,10 +24,31 @@ namespace PellmoorNeedsRules
 	}
 
 	/** RangeWidth as a float, at most the largest float, for thresholds that scale with the range. */
+	inline float RangeWidthFloat(float MinValue, float MaxValue)
+	{
+		const double Width = RangeWidth(MinValue, MaxValue);
+		return Width < FLT_MAX ? static_cast<float>(Width) : FLT_MAX;
+	}
+
 	inline float RangeWidthFloat(const FPellmoorNeedsDefinition& Need)
 	{
-		const double Width = RangeWidth(Need.MinValue, Need.MaxValue);
-		return Width < FLT_MAX ? static_cast<float>(Width) : FLT_MAX;
+		return RangeWidthFloat(Need.MinValue, Need.MaxValue);
+	}
+
+	/** Between forced sends a replicated need value waits until it moved this much: a share of the range, at least a floor. */
+	inline float NetValueStep(float MinValue, float MaxValue)
+	{
+		constexpr float RangeShare = 0.005f;
+		constexpr float Floor = 0.1f;
+		return FMath::Max(RangeWidthFloat(MinValue, MaxValue) * RangeShare, Floor);
+	}
+
+	/** The same wait for the public copy of health. */
+	inline float PublicHealthStep(float MinValue, float MaxValue)
+	{
+		constexpr float RangeShare = 0.01f;
+		constexpr float Floor = 0.5f;
+		return FMath::Max(RangeWidthFloat(MinValue, MaxValue) * RangeShare, Floor);
 	}
 
 	/** A maximum that leaves the range at least the tolerance wide; one that is not a number gives the narrowest range. */
@@ -70,11 +91,28 @@ namespace PellmoorNeedsRules
 		return Need.Value >= Need.MaxValue - Tolerance;
 	}
 
-	/** How full a need is, 0 to 1; a range narrower than the tolerance is measured over the tolerance. */
+	/** How full the need would be at Value, 0 to 1; a range narrower than the tolerance is measured over the tolerance. */
+	inline float FillFraction(const FPellmoorNeedsDefinition& Need, float Value)
+	{
+		const double Fraction = (static_cast<double>(Value) - Need.MinValue) / RangeWidth(Need.MinValue, Need.MaxValue);
+		return static_cast<float>(FMath::Clamp(Fraction, 0.0, 1.0));
+	}
+
 	inline float FillFraction(const FPellmoorNeedsDefinition& Need)
 	{
-		const double Fraction = (static_cast<double>(Need.Value) - Need.MinValue) / RangeWidth(Need.MinValue, Need.MaxValue);
-		return static_cast<float>(FMath::Clamp(Fraction, 0.0, 1.0));
+		return FillFraction(Need, Need.Value);
+	}
+
+	/** A standard need at Value is low: filled at most its LowPercent. */
+	inline bool IsLowAt(const FPellmoorNeedsDefinition& Need, float Value)
+	{
+		return FillFraction(Need, Value) <= Need.LowPercent;
+	}
+
+	/** A standard need at Value is full: filled at least its FullPercent, within the tolerance. */
+	inline bool IsFullAt(const FPellmoorNeedsDefinition& Need, float Value)
+	{
+		return FillFraction(Need, Value) >= Need.FullPercent - Tolerance;
 	}
 
 	/** The value at Fraction (0 to 1) of the need's range, inside the range. */

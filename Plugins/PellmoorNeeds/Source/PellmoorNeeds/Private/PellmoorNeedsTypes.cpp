@@ -8,7 +8,7 @@ bool FPellmoorNeedsDefinition::IsLow() const
 		return Value < ComfortMin || Value > ComfortMax;
 	}
 
-	return PellmoorNeedsRules::FillFraction(*this) <= LowPercent;
+	return PellmoorNeedsRules::IsLowAt(*this, Value);
 }
 
 FText FPellmoorNeedsStatusEffect::GetDisplayText() const

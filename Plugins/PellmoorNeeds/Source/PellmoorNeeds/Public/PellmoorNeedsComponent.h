@@ -296,7 +296,15 @@ private:
 	int32 FindActiveNeedIndex(FName NeedName) const;
 
 	/** FindNeedIndex through Cache, searching only when the list changed since. */
-	int32 FindNeedIndexCached(FName NeedName, FPellmoorNeedsIndexCache& Cache) const;
+	int32 FindNeedIndexCached(FName NeedName, FPellmoorNeedsIndexCache& Cache) const
+	{
+		const bool bFresh = Cache.Name == NeedName && Cache.Revision == NeedsRevision && Cache.Num == NeedList.Num()
+			&& (Cache.Index == INDEX_NONE || IsNamedAt(Cache.Index, NeedName));
+		return bFresh ? Cache.Index : RefindNeedIndex(NeedName, Cache);
+	}
+
+	/** Searches the need of that name again and keeps the index in Cache with the list it was found in. */
+	int32 RefindNeedIndex(FName NeedName, FPellmoorNeedsIndexCache& Cache) const;
 
 	/** FindActiveNeedIndex of HealthNeed and of StaminaNeed, through their caches. */
 	int32 FindActiveHealthIndex() const;
@@ -324,7 +332,11 @@ private:
 	/** Adds the health damage and regeneration of every empty or full need to the health need's accumulators. */
 	void GatherThresholdHealth(int32 HealthIndex);
 
-	/** Moves every active need by its rates; stops as soon as the component dies. */
+	/**
+	 * Moves every active need by its rates; stops as soon as the component dies. Each need is moved, clamped and
+	 * tested against its thresholds from its runtime state, as SetValue would, reading the list only for its value;
+	 * a standard need over a range that is not finite goes through SetValue itself.
+	 */
 	void MoveNeeds(float Minutes);
 
 	/** Clamps and writes a need's value, queuing the change and threshold events, then tests for death. */
@@ -332,6 +344,61 @@ private:
 
 	/** Recomputes a need's empty, low and full flags, queuing the transitions when bQueueEvents is set. */
 	void UpdateThresholds(int32 Index, bool bQueueEvents);
+
+	/** Stores a need's new flags, queuing the empty, restored and low transitions when bQueueEvents is set. */
+	void SetThresholdFlags(FPellmoorNeedsRuntimeState& State, bool bEmpty, bool bLow, bool bFull, bool bQueueEvents);
+
+	/** The flags of a temperature need at Value, from the comfort band its runtime state holds. */
+	void SetTemperatureFlags(FPellmoorNeedsRuntimeState& State, float Value, bool bQueueEvents);
+
+	/** The step's new flags of a standard need, stored with their events only when one of them turns. */
+	void SetStandardFlags(FPellmoorNeedsRuntimeState& State, bool bEmpty, bool bLow, bool bFull);
+
+	/** The list revision and length the runtime states last copied their definitions under. */
+	int32 MirroredRevision = -1;
+	int32 MirroredCount = -1;
+
+	/** Makes RuntimeStates as long as NeedList and, when the list changed since, copies every definition into them. */
+	void MirrorNeeds();
+
+	/** Copies the definition at Index into its runtime state, with what the step derives from it. */
+	void MirrorNeed(int32 Index);
+
+	/** The runtime state at Index while its copy of the definition is current, else null. */
+	const FPellmoorNeedsRuntimeState* FindCurrentMirror(int32 Index) const
+	{
+		if (MirroredRevision != NeedsRevision || MirroredCount != NeedList.Num() || !RuntimeStates.IsValidIndex(Index))
+		{
+			return nullptr;
+		}
+		const FPellmoorNeedsRuntimeState& State = RuntimeStates[Index];
+		return State.bMirrored ? &State : nullptr;
+	}
+
+	/** The need at Index is switched off, read from the runtime state's copy while it is current. */
+	bool IsSwitchedOffAt(int32 Index) const
+	{
+		const FPellmoorNeedsRuntimeState* Mirror = FindCurrentMirror(Index);
+		return Mirror ? Mirror->bSwitchedOff : NeedList[Index].bSwitchedOff;
+	}
+
+	/** The need at Index has that name, read from the runtime state's copy while it is current. */
+	bool IsNamedAt(int32 Index, FName Name) const
+	{
+		const FPellmoorNeedsRuntimeState* Mirror = FindCurrentMirror(Index);
+		return (Mirror ? Mirror->Name : NeedList[Index].Name) == Name;
+	}
+
+	/** The runtime state at Index, its copy of the definition taken if it has none. */
+	FPellmoorNeedsRuntimeState& MirroredState(int32 Index)
+	{
+		FPellmoorNeedsRuntimeState& State = RuntimeStates[Index];
+		if (!State.bMirrored)
+		{
+			MirrorNeed(Index);
+		}
+		return State;
+	}
 
 	// Status effects. Mutators run on the authority only; queries read the running effects this machine holds.
 
@@ -722,8 +789,8 @@ private:
 	 */
 	float SampleWorldTemperature();
 
-	/** A temperature need's next value: drifts towards the environment by at most its adaptation rate, then shifts. */
-	float StepTemperatureNeed(const FPellmoorNeedsDefinition& Need, const FPellmoorNeedsRuntimeState& State, float Minutes) const;
+	/** The next value of a temperature need at Value: drifts towards the environment by at most its adaptation rate, then shifts. */
+	float StepTemperatureNeed(float Value, const FPellmoorNeedsRuntimeState& State, float Minutes) const;
 
 	// Sleep
 

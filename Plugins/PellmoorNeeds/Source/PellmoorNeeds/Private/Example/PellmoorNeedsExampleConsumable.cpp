@@ -95,12 +95,14 @@ bool APellmoorNeedsExampleConsumable::TryConsume(AActor* Consumer)
 	{
 		return false;
 	}
+	// Unavailable before anyone hears of it, the needs' own handlers included, so that a handler trying again cannot
+	// consume it twice; a refused item is available again.
+	bAvailable = false;
 	if (!UPellmoorNeedsLibrary::ApplyConsumable(Consumer, ItemId, Effects))
 	{
+		bAvailable = true;
 		return false;
 	}
-	// Unavailable before anyone hears of it, so that a handler trying again cannot consume it twice.
-	bAvailable = false;
 	const bool bRespawns = RespawnSeconds > 0.f;
 	if (bRespawns)
 	{

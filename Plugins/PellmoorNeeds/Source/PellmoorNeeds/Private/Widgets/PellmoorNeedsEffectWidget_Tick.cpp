@@ -102,23 +102,24 @@ int32 UPellmoorNeedsEffectWidget::ToShownSeconds(float Seconds)
 
 FText UPellmoorNeedsEffectWidget::FormatRemainingTime(float Seconds)
 {
+	// Qualified: the unity build of the module also sees other files' file-local constants of these names.
 	using namespace PellmoorNeedsEffectWidget;
 	const int32 Shown = ToShownSeconds(Seconds);
 	if (Shown < 0)
 	{
 		return FText::GetEmpty();
 	}
-	if (Shown >= SecondsPerHour)
+	if (Shown >= PellmoorNeedsEffectWidget::SecondsPerHour)
 	{
-		return FText::Format(LOCTEXT("TimeHours", "{0}h"), FText::AsNumber(Shown / SecondsPerHour));
+		return FText::Format(LOCTEXT("TimeHours", "{0}h"), FText::AsNumber(Shown / PellmoorNeedsEffectWidget::SecondsPerHour));
 	}
-	if (Shown < SecondsPerMinute)
+	if (Shown < PellmoorNeedsEffectWidget::SecondsPerMinute)
 	{
 		return FText::Format(LOCTEXT("TimeSeconds", "{0}s"), FText::AsNumber(Shown));
 	}
 	FNumberFormattingOptions TwoDigits;
 	TwoDigits.SetMinimumIntegralDigits(2);
-	return FText::Format(LOCTEXT("TimeMinutes", "{0}:{1}"), FText::AsNumber(Shown / SecondsPerMinute), FText::AsNumber(Shown % SecondsPerMinute, &TwoDigits));
+	return FText::Format(LOCTEXT("TimeMinutes", "{0}:{1}"), FText::AsNumber(Shown / PellmoorNeedsEffectWidget::SecondsPerMinute), FText::AsNumber(Shown % PellmoorNeedsEffectWidget::SecondsPerMinute, &TwoDigits));
 }
 
 #undef LOCTEXT_NAMESPACE

@@ -10,7 +10,7 @@ class UWorld;
 // Draws what a player of a world sees, at the frame's size: the plain view of the world from the first local
 // player's camera (the ground, collision shapes and lights; a flat background when there is no player), then the UI
 // its game viewport painted after the world's last tick. The headless frames and the window both show this.
-class FHostGameFrame
+class HOSTPLAY_API FHostGameFrame
 {
 public:
 	// The viewport lays its widgets out for the frame's size from the next tick on.
