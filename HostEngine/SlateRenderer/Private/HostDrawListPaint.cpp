@@ -1,5 +1,6 @@
 #include "HostColorPipeline.h"
 #include "HostDrawList.h"
+#include "HostTexelFilter.h"
 
 namespace HostDrawList
 {
@@ -75,79 +76,35 @@ namespace HostDrawList
 		return (Footprint.Texels[0][3] | Footprint.Texels[1][3] | Footprint.Texels[2][3] | Footprint.Texels[3][3]) == 0;
 	}
 
-	static float FilterAlpha(const HostColorPipeline::FTables& Lookup, const FFootprint& Footprint)
+	// A footprint's four texels decoded, kept while the columns go on sampling the same texels.
+	struct FDecodedFootprint
 	{
-		float Alpha = 0.0f;
-		for (int32 Corner = 0; Corner < 4; ++Corner)
-		{
-			Alpha += Lookup.ByteToUnit[Footprint.Texels[Corner][3]] * Footprint.Weights[Corner];
-		}
-		return Alpha;
-	}
-
-	// A filtered texel in linear colour.
-	struct FColorSample
-	{
-		float R = 0.0f;
-		float G = 0.0f;
-		float B = 0.0f;
-	};
-
-	static FColorSample FilterColor(const float* ColorTable, const FFootprint& Footprint)
-	{
-		FColorSample Out;
-		for (int32 Corner = 0; Corner < 4; ++Corner)
-		{
-			const uint8* const Texel = Footprint.Texels[Corner];
-			const float Weight = Footprint.Weights[Corner];
-			Out.B += ColorTable[Texel[0]] * Weight;
-			Out.G += ColorTable[Texel[1]] * Weight;
-			Out.R += ColorTable[Texel[2]] * Weight;
-		}
-		return Out;
-	}
-
-	static void BlendTexel(const HostColorPipeline::FTables& Lookup, const FQuad& Quad, const FColorSample& Texel, float Alpha, uint8* Pixel)
-	{
-		HostColorPipeline::BlendPixel(Pixel, HostColorPipeline::EncodeGamma(Lookup, Texel.R * Quad.R), HostColorPipeline::EncodeGamma(Lookup, Texel.G * Quad.G), HostColorPipeline::EncodeGamma(Lookup, Texel.B * Quad.B), FMath::Min(Alpha, 1.0f));
-	}
-
-	// The four texels of a footprint decoded: alpha in [0, 1] and linear colour.
-	struct FDecodedTexels
-	{
-		float Alpha[4];
-		float R[4];
-		float G[4];
-		float B[4];
+		HostTexelFilter::FChannels Corners[4];
+		// Every texel's alpha is zero.
 		bool bTransparent = true;
+		int32 First = INDEX_NONE;
+		int32 Second = INDEX_NONE;
+
+		// Decodes the footprint's texels unless they are the ones decoded last.
+		void Update(const HostColorPipeline::FTables& Lookup, const float* ColorTable, const FTap& Column, const FFootprint& Footprint)
+		{
+			if (Column.First == First && Column.Second == Second)
+			{
+				return;
+			}
+			First = Column.First;
+			Second = Column.Second;
+			bTransparent = IsTransparent(Footprint);
+			for (int32 Corner = 0; Corner < 4; ++Corner)
+			{
+				Corners[Corner] = HostTexelFilter::Decode(Lookup, ColorTable, Footprint.Texels[Corner]);
+			}
+		}
 	};
 
-	static void DecodeTexels(const HostColorPipeline::FTables& Lookup, const float* ColorTable, const FFootprint& Footprint, FDecodedTexels& Out)
+	static void BlendTexel(const HostColorPipeline::FTables& Lookup, const FQuad& Quad, const HostTexelFilter::FChannels& Color, float Alpha, uint8* Pixel)
 	{
-		Out.bTransparent = IsTransparent(Footprint);
-		if (Out.bTransparent)
-		{
-			return;
-		}
-		for (int32 Corner = 0; Corner < 4; ++Corner)
-		{
-			const uint8* const Texel = Footprint.Texels[Corner];
-			Out.Alpha[Corner] = Lookup.ByteToUnit[Texel[3]];
-			Out.B[Corner] = ColorTable[Texel[0]];
-			Out.G[Corner] = ColorTable[Texel[1]];
-			Out.R[Corner] = ColorTable[Texel[2]];
-		}
-	}
-
-	// A channel's bilinear sum, corner by corner as FilterAlpha and FilterColor add them.
-	static float Weigh(const float Values[4], const float Weights[4])
-	{
-		float Sum = 0.0f;
-		for (int32 Corner = 0; Corner < 4; ++Corner)
-		{
-			Sum += Values[Corner] * Weights[Corner];
-		}
-		return Sum;
+		HostTexelFilter::Blend(Lookup, Color, Quad.R, Quad.G, Quad.B, FMath::Min(Alpha, 1.0f), Pixel);
 	}
 
 	// One mip level. Neighbouring pixels of a magnified texture share their texels, so a footprint is decoded once
@@ -160,34 +117,21 @@ namespace HostDrawList
 		{
 			const FRowSample Row = SampleRow(Quad.Mips[0], Quad.V0 + ((float)Y + 0.5f - Quad.Y0) * Quad.DvDy);
 			uint8* Pixel = Pixels + (int64)Y * Stride + Quad.FirstX * 4;
-			FDecodedTexels Texels;
-			int32 DecodedFirst = INDEX_NONE;
-			int32 DecodedSecond = INDEX_NONE;
+			FDecodedFootprint Texels;
 			for (int32 Column = 0; Column < Width; ++Column, Pixel += 4)
 			{
-				const FTap& Tap = Columns[Column];
-				const FFootprint Footprint = MakeFootprint(Row, Tap);
-				if (Tap.First != DecodedFirst || Tap.Second != DecodedSecond)
-				{
-					DecodeTexels(Lookup, Quad.ColorTable, Footprint, Texels);
-					DecodedFirst = Tap.First;
-					DecodedSecond = Tap.Second;
-				}
+				const FFootprint Footprint = MakeFootprint(Row, Columns[Column]);
+				Texels.Update(Lookup, Quad.ColorTable, Columns[Column], Footprint);
 				if (Texels.bTransparent)
 				{
 					continue;
 				}
-				const float Filtered = Weigh(Texels.Alpha, Footprint.Weights);
-				const float Alpha = (Filtered + (0.0f - Filtered) * Quad.LevelBlend) * Quad.TintAlpha;
-				if (!(Alpha > 0.0f))
+				const HostTexelFilter::FChannels Filtered = HostTexelFilter::Weigh(Texels.Corners, Footprint.Weights);
+				const float Alpha = (Filtered.Alpha() + (0.0f - Filtered.Alpha()) * Quad.LevelBlend) * Quad.TintAlpha;
+				if (Alpha > 0.0f)
 				{
-					continue;
+					BlendTexel(Lookup, Quad, Filtered, Alpha, Pixel);
 				}
-				FColorSample Color;
-				Color.R = Weigh(Texels.R, Footprint.Weights);
-				Color.G = Weigh(Texels.G, Footprint.Weights);
-				Color.B = Weigh(Texels.B, Footprint.Weights);
-				BlendTexel(Lookup, Quad, Color, Alpha, Pixel);
 			}
 		}
 	}
@@ -202,26 +146,23 @@ namespace HostDrawList
 			const float V = Quad.V0 + ((float)Y + 0.5f - Quad.Y0) * Quad.DvDy;
 			const FRowSample Rows[2] = {SampleRow(Quad.Mips[0], V), SampleRow(Quad.Mips[1], V)};
 			uint8* Pixel = Pixels + (int64)Y * Stride + Quad.FirstX * 4;
+			FDecodedFootprint Texels[2];
 			for (int32 Column = 0; Column < Width; ++Column, Pixel += 4)
 			{
 				const FFootprint Fine = MakeFootprint(Rows[0], Columns[0][Column]);
 				const FFootprint Coarse = MakeFootprint(Rows[1], Columns[1][Column]);
-				if (IsTransparent(Fine) && IsTransparent(Coarse))
+				Texels[0].Update(Lookup, Quad.ColorTable, Columns[0][Column], Fine);
+				Texels[1].Update(Lookup, Quad.ColorTable, Columns[1][Column], Coarse);
+				if (Texels[0].bTransparent && Texels[1].bTransparent)
 				{
 					continue;
 				}
-				const float FineAlpha = FilterAlpha(Lookup, Fine);
-				const float Alpha = (FineAlpha + (FilterAlpha(Lookup, Coarse) - FineAlpha) * Quad.LevelBlend) * Quad.TintAlpha;
-				if (!(Alpha > 0.0f))
+				const HostTexelFilter::FChannels Mixed = HostTexelFilter::Mix(HostTexelFilter::Weigh(Texels[0].Corners, Fine.Weights), HostTexelFilter::Weigh(Texels[1].Corners, Coarse.Weights), Quad.LevelBlend);
+				const float Alpha = Mixed.Alpha() * Quad.TintAlpha;
+				if (Alpha > 0.0f)
 				{
-					continue;
+					BlendTexel(Lookup, Quad, Mixed, Alpha, Pixel);
 				}
-				FColorSample Texel = FilterColor(Quad.ColorTable, Fine);
-				const FColorSample Coarser = FilterColor(Quad.ColorTable, Coarse);
-				Texel.R += (Coarser.R - Texel.R) * Quad.LevelBlend;
-				Texel.G += (Coarser.G - Texel.G) * Quad.LevelBlend;
-				Texel.B += (Coarser.B - Texel.B) * Quad.LevelBlend;
-				BlendTexel(Lookup, Quad, Texel, Alpha, Pixel);
 			}
 		}
 	}
