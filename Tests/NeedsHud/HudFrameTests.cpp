@@ -95,6 +95,22 @@ TEST_F(FHudFrameTest, TheSleepOverlayBlacksOutTheScreenButTheCornerAndItsText)
 	EXPECT_EQ(TextOf(Cast<UPellmoorNeedsWidget>(Needs->GetHUDWidget())->SleepText), TEXT("You slept 8 hours"));
 }
 
+TEST_F(FHudFrameTest, TheSleepTextIsCentredOnTheScreen)
+{
+	Start(true);
+	FText Reason;
+	ASSERT_TRUE(Needs->Sleep(8.0f, Reason)) << *Reason.ToString();
+	// From the overlay's first frame on, not only once it has been laid out while visible.
+	for (const int32 Frames : {1, 2, 30})
+	{
+		const FHostFrame& Shot = Render(Frames * Frame, TEXT("HudFrameSleepCentred"));
+		const FIntPoint Columns = BrightColumns(Shot, 400, 480, 1520, 600, 200);
+		ASSERT_GE(Columns.X, 0) << "no text after " << Frames << " frames";
+		EXPECT_GT(Columns.Y - Columns.X, 150) << "after " << Frames << " frames";
+		EXPECT_NEAR((Columns.X + Columns.Y) * 0.5f, 960.0f, 4.0f) << "after " << Frames << " frames";
+	}
+}
+
 TEST_F(FHudFrameTest, AHudFrameAllocatesNothingAfterTheFirst)
 {
 	if (!PellmoorAllocations::IsCounting())
