@@ -106,13 +106,13 @@ namespace
 		State.counters[PellmoorBenchmarkCounters::FramePixels] = (double)Frame.GetWidth() * Frame.GetHeight();
 	}
 
-	// The same fill, then the HUD frame's elements drawn over it.
-	void BM_SlateFrame_HudElements(benchmark::State& State)
+	// The same fill, then the HUD frame's elements drawn over it by a renderer of ThreadCount threads (0: its default).
+	void DrawHudFrames(benchmark::State& State, int32 ThreadCount)
 	{
 		FSlateWindowElementList Elements;
 		BuildHudFrame(Elements);
 		FHostFrame Frame(FrameWidth, FrameHeight);
-		FHostSlateRenderer Renderer;
+		FHostSlateRenderer Renderer(ThreadCount);
 		Frame.Clear(ClearColor);
 		Renderer.DrawElements(Elements, Frame);
 
@@ -126,6 +126,7 @@ namespace
 		State.counters[PellmoorBenchmarkCounters::AllocsPerTick] = (double)(PellmoorAllocations::Count() - Before) / CountedFrames;
 		State.counters["Elements"] = Elements.Num();
 		State.counters[PellmoorBenchmarkCounters::FramePixels] = (double)FrameWidth * FrameHeight;
+		State.counters["Threads"] = Renderer.GetThreadCount();
 
 		for (auto _ : State)
 		{
@@ -135,7 +136,19 @@ namespace
 			benchmark::ClobberMemory();
 		}
 	}
+
+	void BM_SlateFrame_HudElements(benchmark::State& State)
+	{
+		DrawHudFrames(State, 0);
+	}
+
+	// The same frame on the calling thread alone: what the bands save is the difference with the run above.
+	void BM_SlateFrame_HudElementsOneThread(benchmark::State& State)
+	{
+		DrawHudFrames(State, 1);
+	}
 }
 
 BENCHMARK(BM_FrameFillFloor)->Args({FrameWidth, FrameHeight})->Args({1280, 720})->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SlateFrame_HudElements)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SlateFrame_HudElementsOneThread)->Unit(benchmark::kMicrosecond);

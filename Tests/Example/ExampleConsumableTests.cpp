@@ -323,3 +323,72 @@ TEST_F(FExampleNetTest, AConsumableIsDecidedOnTheServerAndFollowedByClients)
 	EXPECT_TRUE(OnClient->IsAvailable());
 	EXPECT_TRUE(OnClient->Mesh->IsVisible());
 }
+
+TEST_F(FExampleConsumableTest, AHandlerOfTheNeedsTryingAgainCannotConsumeTwice)
+{
+	// The needs raise their own events while the item is applied, before the consumable's OnConsumed.
+	const struct
+	{
+		const TCHAR* Event;
+		float RespawnSeconds;
+	} Cases[] = {{TEXT("ItemConsumed"), 15.f}, {TEXT("ItemConsumed"), 0.f}, {TEXT("NeedChanged"), 15.f}, {TEXT("NeedChanged"), 0.f}};
+	for (const auto& Case : Cases)
+	{
+		Needs->SetNeedValue(TEXT("Hunger"), 10.f);
+		Recorder->Reset();
+		const float RespawnSeconds = Case.RespawnSeconds;
+		APellmoorNeedsExampleConsumable* Consumable = Place(1000.f, [RespawnSeconds](APellmoorNeedsExampleConsumable& Placed) { Placed.RespawnSeconds = RespawnSeconds; });
+		UHostBroadcastRecorder* NeedsRecorder = NewObject<UHostBroadcastRecorder>();
+		NeedsRecorder->AddToRoot();
+		if (FCString::Strcmp(Case.Event, TEXT("ItemConsumed")) == 0)
+		{
+			Needs->OnItemConsumed.AddDynamic(NeedsRecorder, &UHostBroadcastRecorder::OnName);
+		}
+		else
+		{
+			Needs->OnNeedChanged.AddDynamic(NeedsRecorder, &UHostBroadcastRecorder::OnNameFloatFloat);
+		}
+		TArray<bool> Retries;
+		NeedsRecorder->OnRecord = [this, Consumable, &Retries](const FHostRecordedCall&)
+		{
+			Retries.Add(Consumable->IsAvailable());
+			Retries.Add(Consumable->TryConsume(Character));
+		};
+		EXPECT_TRUE(Consumable->TryConsume(Character)) << Case.Event << " " << RespawnSeconds;
+		NeedsRecorder->OnRecord = nullptr;
+		Needs->OnItemConsumed.RemoveAll(NeedsRecorder);
+		Needs->OnNeedChanged.RemoveAll(NeedsRecorder);
+		NeedsRecorder->RemoveFromRoot();
+		ASSERT_GT(Retries.Num(), 0) << Case.Event << " " << RespawnSeconds;
+		EXPECT_FALSE(Retries.Contains(true)) << Case.Event << " " << RespawnSeconds;
+		EXPECT_EQ(Consumed(), 1) << Case.Event << " " << RespawnSeconds;
+		EXPECT_FLOAT_EQ(Hunger(), 40.f) << Case.Event << " " << RespawnSeconds;
+	}
+}
+
+TEST_F(FExampleConsumableTest, ARefusedItemIsStillAvailableToTheNextTry)
+{
+	Needs->SetNeedValue(TEXT("Hunger"), 100.f);
+	Needs->SetNeedValue(TEXT("Thirst"), 100.f);
+	APellmoorNeedsExampleConsumable* Consumable = Place(1000.f);
+	EXPECT_FALSE(Consumable->TryConsume(Character));
+	EXPECT_TRUE(Consumable->IsAvailable());
+	Needs->SetNeedValue(TEXT("Hunger"), 50.f);
+	EXPECT_TRUE(Consumable->TryConsume(Character));
+	EXPECT_EQ(Consumed(), 1);
+}
+
+TEST_F(FExampleConsumableTest, ADestroyedConsumableFeedsNoOne)
+{
+	// A Blueprint may still hold the consumable until it is collected.
+	for (const float RespawnSeconds : {15.f, 0.f})
+	{
+		Needs->SetNeedValue(TEXT("Hunger"), 50.f);
+		Recorder->Reset();
+		APellmoorNeedsExampleConsumable* Consumable = Place(1000.f, [RespawnSeconds](APellmoorNeedsExampleConsumable& Placed) { Placed.RespawnSeconds = RespawnSeconds; });
+		Consumable->Destroy();
+		EXPECT_FALSE(Consumable->TryConsume(Character)) << RespawnSeconds;
+		EXPECT_EQ(Consumed(), 0) << RespawnSeconds;
+		EXPECT_FLOAT_EQ(Hunger(), 50.f) << RespawnSeconds;
+	}
+}

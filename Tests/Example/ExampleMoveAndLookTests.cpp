@@ -2,6 +2,8 @@
 
 #include "ExampleProbes.h"
 
+#include <limits>
+
 namespace
 {
 float Normalized(float Angle)
@@ -116,4 +118,44 @@ TEST_F(FExampleCharacterTest, UnderAnAIControllerLookDoesNothingAndMoveStillMove
 	EXPECT_TRUE(Driven->GetPendingMovementInputVector().Equals(FVector(0.f, 1.f, 0.f), 1e-4f));
 	Step();
 	EXPECT_TRUE(AI->GetControlRotation().Equals(FRotator(0.f, 90.f, 0.f), 1e-4f));
+}
+
+TEST_F(FExampleCharacterTest, LookRatesThatAreNotFiniteTurnNothingAndLoseNoRotation)
+{
+	const float NaN = std::numeric_limits<float>::quiet_NaN();
+	const float Infinity = std::numeric_limits<float>::infinity();
+	const struct
+	{
+		const FKey& Key;
+		float MouseSensitivity;
+		float GamepadLookRate;
+	} Cases[] = {
+		{EKeys::MouseX, NaN, 150.f},
+		{EKeys::MouseY, Infinity, 150.f},
+		{EKeys::MouseX, -Infinity, 150.f},
+		{EKeys::Gamepad_RightX, 1.f, NaN},
+		{EKeys::Gamepad_RightY, 1.f, Infinity},
+		{EKeys::MouseX, 3e38f, 150.f},
+	};
+	for (const auto& Case : Cases)
+	{
+		Character->MouseSensitivity = Case.MouseSensitivity;
+		Character->GamepadLookRate = Case.GamepadLookRate;
+		Controller->SetControlRotation(FRotator(10.f, 20.f, 0.f));
+		Axis(Case.Key, 1.f);
+		Step();
+		Axis(Case.Key, 0.f);
+		Step();
+		const FRotator Rotation = Controller->GetControlRotation();
+		EXPECT_FALSE(Rotation.ContainsNaN()) << *Case.Key.ToString() << " " << Case.MouseSensitivity << " " << Case.GamepadLookRate;
+		EXPECT_NEAR(Normalized(Rotation.Yaw), 20.f, 1e-3f) << *Case.Key.ToString() << " " << Case.MouseSensitivity << " " << Case.GamepadLookRate;
+		EXPECT_NEAR(Normalized(Rotation.Pitch), 10.f, 1e-3f) << *Case.Key.ToString() << " " << Case.MouseSensitivity << " " << Case.GamepadLookRate;
+	}
+	// A sound rate afterwards turns from where the character looked.
+	Character->MouseSensitivity = 2.f;
+	Controller->SetControlRotation(FRotator::ZeroRotator);
+	Axis(EKeys::MouseX, 1.f);
+	Step();
+	Axis(EKeys::MouseX, 0.f);
+	EXPECT_NEAR(Normalized(Controller->GetControlRotation().Yaw), 5.f, 1e-3f);
 }

@@ -161,3 +161,46 @@ TEST_F(LibraryTest, TheDayNightOffsetReachesTheReaderOnlyThroughASubsystem)
 	EXPECT_LT(UPellmoorNeedsLibrary::GetAmbientTemperature(Night.GetWorld()), 20.f);
 	EXPECT_FLOAT_EQ(UPellmoorNeedsLibrary::GetAmbientTemperature(nullptr), 20.f);
 }
+
+TEST_F(LibraryTest, DestroyedActorsAndComponentsHaveNoNeedsToFeed)
+{
+	// Destroyed but not yet collected: a Blueprint may still hold any of them.
+	const struct
+	{
+		const char* Name;
+		bool bDestroyPawn;
+		bool bDestroyController;
+		bool bDestroyComponent;
+		bool bNeedsOnController;
+	} Cases[] = {
+		{"a destroyed pawn", true, false, false, false},
+		{"a live pawn whose component was destroyed", false, false, true, false},
+		{"the pawn of a destroyed controller that has the component", false, true, false, true},
+		{"a live pawn whose controller's component was destroyed", false, false, true, true},
+	};
+	TMap<FName, float> Snack;
+	Snack.Add(TEXT("Hunger"), 20.f);
+	for (const auto& Case : Cases)
+	{
+		APawn* Pawn = GetWorld().Spawn<APawn>();
+		APlayerController* Controller = SpawnController(Pawn);
+		UPellmoorNeedsComponent* Needs = AddToActor(Case.bNeedsOnController ? static_cast<AActor*>(Controller) : Pawn);
+		Needs->SetNeedValue(TEXT("Hunger"), 50.f);
+		if (Case.bDestroyComponent)
+		{
+			Needs->DestroyComponent();
+		}
+		if (Case.bDestroyController)
+		{
+			Controller->Destroy();
+		}
+		if (Case.bDestroyPawn)
+		{
+			Pawn->Destroy();
+		}
+		EXPECT_EQ(UPellmoorNeedsLibrary::FindNeedsComponent(Pawn), nullptr) << Case.Name;
+		EXPECT_EQ(UPellmoorNeedsLibrary::FindNeedsComponent(Controller), nullptr) << Case.Name;
+		EXPECT_FALSE(UPellmoorNeedsLibrary::ApplyConsumable(Pawn, TEXT("Snack"), Snack)) << Case.Name;
+		EXPECT_FLOAT_EQ(NeedValue(*Needs, "Hunger"), 50.f) << Case.Name;
+	}
+}

@@ -211,6 +211,9 @@ TEST_F(FEffectWidgetTest, BlinksWhileAboutToRunOut)
 		{"exactly 5.0 s left: no blinking", 5.0f, 30.0f, {1.0f / 3.0f}, 1.0f},
 		{"permanent: no blinking", 1.0f, 0.0f, {1.0f / 3.0f}, 1.0f},
 		{"at expiry: blinking", 0.0f, 30.0f, {1.0f / 3.0f}, 0.2f},
+		{"a frame time that is not a number takes no time", 4.9f, 30.0f, {NaN, 1.0f / 3.0f}, 0.2f},
+		{"an infinite frame time takes no time", 4.9f, 30.0f, {Infinity, 1.0f / 3.0f}, 0.2f},
+		{"nor a minus infinite one", 4.9f, 30.0f, {-Infinity, 1.0f / 6.0f}, 0.6f},
 	};
 	for (const FCase& Case : Cases)
 	{

@@ -217,6 +217,48 @@ TEST_F(FTemperatureSampleTest, VolumeOrSourceWithATemperatureThatIsNotFiniteCoun
 	EXPECT_EQ(Effects.Num(), 0);
 }
 
+TEST_F(FTemperatureSampleTest, HugeButFiniteTemperaturesGiveAFiniteSample)
+{
+	const float Huge = 3e38f;
+	const float Largest = std::numeric_limits<float>::max();
+	const struct
+	{
+		const char* Name;
+		std::vector<FVolumeSetup> Volumes;
+		std::vector<float> Sources;
+		FVector Point;
+		float Expected;
+	} Cases[] = {
+		{"an override from the hottest to the coldest", {{Override, Huge, 0}, {Override, -Huge, 1}}, {}, Deep, -Huge},
+		{"half an override from the hottest to the coldest", {{Override, Huge, 0}, {Override, -Huge, 1}}, {}, HundredIn, -0.25f * Huge},
+		{"two offsets beyond the largest float", {{Offset, Huge, 0}, {Offset, Huge, 1}}, {}, Deep, Largest},
+		{"an offset on top of an override", {{Override, Huge, 0}, {Offset, Huge, 1}}, {}, Deep, Largest},
+		{"two sources beyond the largest float", {}, {Huge, Huge}, Deep, Largest},
+		{"two cold sources beyond the lowest float", {}, {-Huge, -Huge}, Deep, -Largest},
+		{"a source on top of an override", {{Override, -Huge, 0}}, {-Huge}, Deep, -Largest},
+	};
+	for (const auto& Case : Cases)
+	{
+		FHostTestWorld& World = GetWorld();
+		TArray<AActor*> Spawned;
+		for (const FVolumeSetup& Setup : Case.Volumes)
+		{
+			Spawned.Add(SpawnVolume(FVector::ZeroVector, Setup.Mode, Setup.Temperature, Setup.Priority));
+		}
+		for (const float SourceTemperature : Case.Sources)
+		{
+			Spawned.Add(SpawnSource(Case.Point, SourceTemperature)->GetOwner());
+		}
+		const float Sampled = Sample(Case.Point);
+		EXPECT_TRUE(FMath::IsFinite(Sampled)) << Case.Name << ": " << Sampled;
+		EXPECT_NEAR(Sampled, Case.Expected, std::abs(Case.Expected) * 1e-6f + Tolerance) << Case.Name;
+		for (AActor* Actor : Spawned)
+		{
+			World.GetWorld()->DestroyActor(Actor);
+		}
+	}
+}
+
 TEST_F(FTemperatureSampleTest, DayNightOffsetIsPartOfTheAmbientThatOverridesReplace)
 {
 	MutableSettings().bUseDayNightCycle = true;

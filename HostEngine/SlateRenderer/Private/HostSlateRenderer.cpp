@@ -1,7 +1,9 @@
 #include "HostSlateRenderer.h"
 #include "Fonts/HostFontService.h"
 #include "HostColorPipeline.h"
+#include "HostDrawList.h"
 #include "HostFrame.h"
+#include "HostRenderWorkers.h"
 #include "HostTextureMips.h"
 #include "Rendering/DrawElements.h"
 
@@ -9,72 +11,12 @@
 
 namespace HostSlateRenderer
 {
-	// A filtered texel in linear colour with straight alpha.
-	struct FTexel
-	{
-		float R = 0.0f;
-		float G = 0.0f;
-		float B = 0.0f;
-		float A = 0.0f;
-	};
-
-	static FTap MakeTap(float Coordinate, int32 Size)
-	{
-		const float Texel = Coordinate * (float)Size - 0.5f;
-		const int32 Base = FMath::FloorToInt(Texel);
-		FTap Tap;
-		Tap.First = FMath::Clamp(Base, 0, Size - 1);
-		Tap.Second = FMath::Clamp(Base + 1, 0, Size - 1);
-		Tap.Weight = FMath::Clamp(Texel - (float)Base, 0.0f, 1.0f);
-		return Tap;
-	}
-
-	// The four texels of one bilinear sample and their weights.
-	struct FFootprint
-	{
-		const uint8* Texels[4];
-		float Weights[4];
-	};
-
-	static FFootprint MakeFootprint(const FHostTextureMip& Mip, const FTap& X, const FTap& Y)
-	{
-		const uint8* const Row0 = Mip.Texels + (int64)Y.First * Mip.SizeX * 4;
-		const uint8* const Row1 = Mip.Texels + (int64)Y.Second * Mip.SizeX * 4;
-		FFootprint Footprint;
-		Footprint.Texels[0] = Row0 + X.First * 4;
-		Footprint.Texels[1] = Row0 + X.Second * 4;
-		Footprint.Texels[2] = Row1 + X.First * 4;
-		Footprint.Texels[3] = Row1 + X.Second * 4;
-		Footprint.Weights[0] = (1.0f - X.Weight) * (1.0f - Y.Weight);
-		Footprint.Weights[1] = X.Weight * (1.0f - Y.Weight);
-		Footprint.Weights[2] = (1.0f - X.Weight) * Y.Weight;
-		Footprint.Weights[3] = X.Weight * Y.Weight;
-		return Footprint;
-	}
-
-	static float FilterAlpha(const HostColorPipeline::FTables& Lookup, const FFootprint& Footprint)
-	{
-		float Alpha = 0.0f;
-		for (int32 Corner = 0; Corner < 4; ++Corner)
-		{
-			Alpha += Lookup.ByteToUnit[Footprint.Texels[Corner][3]] * Footprint.Weights[Corner];
-		}
-		return Alpha;
-	}
-
-	// The filtered colour, decoded to linear; alpha is left as it is.
-	static void FilterColor(const float* ColorTable, const FFootprint& Footprint, FTexel& Out)
-	{
-		Out.R = Out.G = Out.B = 0.0f;
-		for (int32 Corner = 0; Corner < 4; ++Corner)
-		{
-			const uint8* const Texel = Footprint.Texels[Corner];
-			const float Weight = Footprint.Weights[Corner];
-			Out.B += ColorTable[Texel[0]] * Weight;
-			Out.G += ColorTable[Texel[1]] * Weight;
-			Out.R += ColorTable[Texel[2]] * Weight;
-		}
-	}
+	// Rows per band: small enough that a few threads share a frame evenly, large enough that walking the draw list
+	// once per band costs little.
+	constexpr int32 BandRows = 16;
+	constexpr int32 MaxDefaultThreads = 4;
+	// An untextured quad of this many pixels or more has its blend tabulated once instead of worked out per pixel.
+	constexpr int64 BlendTablePixels = 1024;
 
 	// The pixel range whose centres lie in [From, To), clipped to [0, Limit).
 	static void PixelSpan(float From, float To, int32 Limit, int32& OutFirst, int32& OutEnd)
@@ -98,10 +40,54 @@ namespace HostSlateRenderer
 	{
 		return FMath::Clamp(Value, 0.0f, 1.0f);
 	}
+
+	// What the blend of one colour and alpha makes of every frame byte, channel by channel (R, G, B, A).
+	static void TabulateBlend(float R, float G, float B, float Alpha, uint8* OutTable)
+	{
+		for (int32 Byte = 0; Byte < 256; ++Byte)
+		{
+			uint8 Pixel[4] = {(uint8)Byte, (uint8)Byte, (uint8)Byte, (uint8)Byte};
+			HostColorPipeline::BlendPixel(Pixel, R, G, B, Alpha);
+			for (int32 Channel = 0; Channel < 4; ++Channel)
+			{
+				OutTable[Channel * 256 + Byte] = Pixel[Channel];
+			}
+		}
+	}
+}
+
+struct FHostSlateRendererState
+{
+	explicit FHostSlateRendererState(int32 ThreadCount)
+		: Workers(ThreadCount)
+	{
+	}
+
+	TArray<uint64> Order;
+	HostDrawList::FList List;
+	FHostRenderWorkers Workers;
+};
+
+FHostSlateRenderer::FHostSlateRenderer(int32 ThreadCount)
+	: State(MakeUnique<FHostSlateRendererState>(ThreadCount > 0 ? ThreadCount : DefaultThreadCount()))
+{
+}
+
+FHostSlateRenderer::~FHostSlateRenderer() = default;
+
+int32 FHostSlateRenderer::DefaultThreadCount()
+{
+	return FMath::Clamp((int32)std::thread::hardware_concurrency(), 1, HostSlateRenderer::MaxDefaultThreads);
+}
+
+int32 FHostSlateRenderer::GetThreadCount() const
+{
+	return State->Workers.GetThreadCount();
 }
 
 void FHostSlateRenderer::DrawElements(const FSlateWindowElementList& Elements, FHostFrame& Frame)
 {
+	TArray<uint64>& Order = State->Order;
 	Order.Reset();
 	for (int32 Index = 0; Index < Elements.Num(); ++Index)
 	{
@@ -110,21 +96,35 @@ void FHostSlateRenderer::DrawElements(const FSlateWindowElementList& Elements, F
 	}
 	// Keys are unique, so this sort keeps submission order within a layer.
 	std::sort(Order.GetData(), Order.GetData() + Order.Num());
+	State->List.Reset();
 	for (const uint64 Key : Order)
 	{
 		const FSlateDrawElement& Element = Elements[(int32)(Key & 0xFFFFFFFFu)];
 		if (Element.GetElementType() == FSlateDrawElement::ET_Text)
 		{
-			DrawText(Element, Frame);
+			AddText(Element, Frame);
 		}
 		else
 		{
-			DrawBox(Element, Frame);
+			AddBox(Element, Frame);
 		}
 	}
+	if (State->List.Commands.Num() == 0)
+	{
+		return;
+	}
+	const HostDrawList::FList& List = State->List;
+	uint8* const Pixels = Frame.GetData();
+	const int32 Width = Frame.GetWidth();
+	const int32 Height = Frame.GetHeight();
+	const int32 NumBands = (Height + HostSlateRenderer::BandRows - 1) / HostSlateRenderer::BandRows;
+	State->Workers.Run(NumBands, [&List, Pixels, Width, Height](int32 Band) {
+		const int32 RowBegin = Band * HostSlateRenderer::BandRows;
+		HostDrawList::PaintRows(List, Pixels, Width, RowBegin, FMath::Min(RowBegin + HostSlateRenderer::BandRows, Height));
+	});
 }
 
-void FHostSlateRenderer::DrawBox(const FSlateDrawElement& Element, FHostFrame& Frame) const
+void FHostSlateRenderer::AddBox(const FSlateDrawElement& Element, const FHostFrame& Frame)
 {
 	const FSlateBrush& Brush = Element.GetBrush();
 	FHostTextureMipChain Chain;
@@ -135,7 +135,7 @@ void FHostSlateRenderer::DrawBox(const FSlateDrawElement& Element, FHostFrame& F
 	const FHostTextureMipChain* Texture = bTextured ? &Chain : nullptr;
 	if (Brush.DrawAs != ESlateBrushDrawType::Box && Brush.DrawAs != ESlateBrushDrawType::Border)
 	{
-		DrawQuad(Frame, Texture, Element.GetTint(), Position.X, Position.Y, Position.X + Size.X, Position.Y + Size.Y, UV.Min.X, UV.Min.Y, UV.Max.X, UV.Max.Y);
+		AddQuad(Frame, Texture, Element.GetTint(), Position.X, Position.Y, Position.X + Size.X, Position.Y + Size.Y, UV.Min.X, UV.Min.Y, UV.Max.X, UV.Max.Y);
 		return;
 	}
 	const FMargin& Margin = Brush.Margin;
@@ -155,40 +155,34 @@ void FHostSlateRenderer::DrawBox(const FSlateDrawElement& Element, FHostFrame& F
 	{
 		for (int32 Column = 0; Column < 3; ++Column)
 		{
-			DrawQuad(Frame, Texture, Element.GetTint(), Position.X + Xs[Column], Position.Y + Ys[Row], Position.X + Xs[Column + 1], Position.Y + Ys[Row + 1], Us[Column], Vs[Row], Us[Column + 1], Vs[Row + 1]);
+			AddQuad(Frame, Texture, Element.GetTint(), Position.X + Xs[Column], Position.Y + Ys[Row], Position.X + Xs[Column + 1], Position.Y + Ys[Row + 1], Us[Column], Vs[Row], Us[Column + 1], Vs[Row + 1]);
 		}
 	}
 }
 
-void FHostSlateRenderer::DrawQuad(FHostFrame& Frame, const FHostTextureMipChain* Chain, const FLinearColor& Tint, float X0, float Y0, float X1, float Y1, float U0, float V0, float U1, float V1) const
+void FHostSlateRenderer::AddQuad(const FHostFrame& Frame, const FHostTextureMipChain* Chain, const FLinearColor& Tint, float X0, float Y0, float X1, float Y1, float U0, float V0, float U1, float V1)
 {
-	int32 FirstX;
-	int32 EndX;
-	int32 FirstY;
-	int32 EndY;
-	HostSlateRenderer::PixelSpan(X0, X1, Frame.GetWidth(), FirstX, EndX);
-	HostSlateRenderer::PixelSpan(Y0, Y1, Frame.GetHeight(), FirstY, EndY);
-	const float TintAlpha = FMath::Clamp(Tint.A, 0.0f, 1.0f);
-	if (FirstX == EndX || FirstY == EndY || !(TintAlpha > 0.0f))
+	HostDrawList::FQuad Quad;
+	HostSlateRenderer::PixelSpan(X0, X1, Frame.GetWidth(), Quad.FirstX, Quad.EndX);
+	HostSlateRenderer::PixelSpan(Y0, Y1, Frame.GetHeight(), Quad.FirstY, Quad.EndY);
+	Quad.TintAlpha = FMath::Clamp(Tint.A, 0.0f, 1.0f);
+	if (Quad.FirstX == Quad.EndX || Quad.FirstY == Quad.EndY || !(Quad.TintAlpha > 0.0f))
 	{
 		return;
 	}
+	HostDrawList::FList& List = State->List;
 	const HostColorPipeline::FTables& Lookup = HostColorPipeline::Tables();
-	const int32 Stride = Frame.GetWidth() * 4;
-	uint8* const Pixels = Frame.GetData();
 	if (!Chain)
 	{
-		const float R = HostColorPipeline::EncodeGamma(Lookup, Tint.R);
-		const float G = HostColorPipeline::EncodeGamma(Lookup, Tint.G);
-		const float B = HostColorPipeline::EncodeGamma(Lookup, Tint.B);
-		for (int32 Y = FirstY; Y < EndY; ++Y)
+		Quad.R = HostColorPipeline::EncodeGamma(Lookup, Tint.R);
+		Quad.G = HostColorPipeline::EncodeGamma(Lookup, Tint.G);
+		Quad.B = HostColorPipeline::EncodeGamma(Lookup, Tint.B);
+		if ((int64)(Quad.EndX - Quad.FirstX) * (Quad.EndY - Quad.FirstY) >= HostSlateRenderer::BlendTablePixels)
 		{
-			uint8* Pixel = Pixels + (int64)Y * Stride + FirstX * 4;
-			for (int32 X = FirstX; X < EndX; ++X, Pixel += 4)
-			{
-				HostColorPipeline::BlendPixel(Pixel, R, G, B, TintAlpha);
-			}
+			Quad.BlendTable = List.BlendTables.AddUninitialized(4 * 256);
+			HostSlateRenderer::TabulateBlend(Quad.R, Quad.G, Quad.B, Quad.TintAlpha, List.BlendTables.GetData() + Quad.BlendTable);
 		}
+		List.Commands.Add({false, List.Quads.Add(Quad), Quad.FirstY, Quad.EndY});
 		return;
 	}
 
@@ -200,59 +194,36 @@ void FHostSlateRenderer::DrawQuad(FHostFrame& Frame, const FHostTextureMipChain*
 	const float Lod = TexelsPerPixel > 1.0f ? FMath::Min(FMath::Log2(TexelsPerPixel), (float)(Chain->NumMips - 1)) : 0.0f;
 	const int32 Level = FMath::Clamp(FMath::FloorToInt(Lod), 0, Chain->NumMips - 1);
 	const int32 NextLevel = FMath::Min(Level + 1, Chain->NumMips - 1);
-	const float LevelBlend = NextLevel == Level ? 0.0f : Lod - (float)Level;
-	const FHostTextureMip* const Mips[2] = {&Chain->Mips[Level], &Chain->Mips[NextLevel]};
-	const int32 MipCount = LevelBlend > 0.0f ? 2 : 1;
-	const float* const ColorTable = Chain->bSRGB ? Lookup.SRGBToLinear : Lookup.ByteToUnit;
-
+	Quad.bTextured = true;
+	Quad.R = Tint.R;
+	Quad.G = Tint.G;
+	Quad.B = Tint.B;
+	Quad.LevelBlend = NextLevel == Level ? 0.0f : Lod - (float)Level;
+	Quad.Mips[0] = Chain->Mips[Level];
+	Quad.Mips[1] = Chain->Mips[NextLevel];
+	Quad.MipCount = Quad.LevelBlend > 0.0f ? 2 : 1;
+	Quad.ColorTable = Chain->bSRGB ? Lookup.SRGBToLinear : Lookup.ByteToUnit;
+	Quad.V0 = V0;
+	Quad.Y0 = Y0;
+	Quad.DvDy = DvDy;
 	// Every pixel of a column samples the same texels across, so the columns' taps are worked out once.
-	for (int32 Mip = 0; Mip < MipCount; ++Mip)
+	for (int32 Mip = 0; Mip < Quad.MipCount; ++Mip)
 	{
-		ColumnTaps[Mip].SetNum(EndX - FirstX, false);
-		for (int32 X = FirstX; X < EndX; ++X)
+		Quad.ColumnTaps[Mip] = List.ColumnTaps.Num();
+		for (int32 X = Quad.FirstX; X < Quad.EndX; ++X)
 		{
-			ColumnTaps[Mip][X - FirstX] = HostSlateRenderer::MakeTap(U0 + ((float)X + 0.5f - X0) * DuDx, Mips[Mip]->SizeX);
+			List.ColumnTaps.Add(HostDrawList::MakeTap(U0 + ((float)X + 0.5f - X0) * DuDx, Quad.Mips[Mip].SizeX));
 		}
 	}
-	for (int32 Y = FirstY; Y < EndY; ++Y)
-	{
-		const float V = V0 + ((float)Y + 0.5f - Y0) * DvDy;
-		const HostSlateRenderer::FTap RowTaps[2] = {HostSlateRenderer::MakeTap(V, Mips[0]->SizeY), HostSlateRenderer::MakeTap(V, Mips[1]->SizeY)};
-		uint8* Pixel = Pixels + (int64)Y * Stride + FirstX * 4;
-		for (int32 Column = 0; Column < EndX - FirstX; ++Column, Pixel += 4)
-		{
-			HostSlateRenderer::FFootprint Footprints[2];
-			float Alphas[2] = {0.0f, 0.0f};
-			for (int32 Mip = 0; Mip < MipCount; ++Mip)
-			{
-				Footprints[Mip] = HostSlateRenderer::MakeFootprint(*Mips[Mip], ColumnTaps[Mip][Column], RowTaps[Mip]);
-				Alphas[Mip] = HostSlateRenderer::FilterAlpha(Lookup, Footprints[Mip]);
-			}
-			const float Alpha = (Alphas[0] + (Alphas[1] - Alphas[0]) * LevelBlend) * TintAlpha;
-			if (!(Alpha > 0.0f))
-			{
-				continue;
-			}
-			HostSlateRenderer::FTexel Texel;
-			HostSlateRenderer::FilterColor(ColorTable, Footprints[0], Texel);
-			if (MipCount == 2)
-			{
-				HostSlateRenderer::FTexel Coarser;
-				HostSlateRenderer::FilterColor(ColorTable, Footprints[1], Coarser);
-				Texel.R += (Coarser.R - Texel.R) * LevelBlend;
-				Texel.G += (Coarser.G - Texel.G) * LevelBlend;
-				Texel.B += (Coarser.B - Texel.B) * LevelBlend;
-			}
-			HostColorPipeline::BlendPixel(Pixel, HostColorPipeline::EncodeGamma(Lookup, Texel.R * Tint.R), HostColorPipeline::EncodeGamma(Lookup, Texel.G * Tint.G), HostColorPipeline::EncodeGamma(Lookup, Texel.B * Tint.B), FMath::Min(Alpha, 1.0f));
-		}
-	}
+	List.Commands.Add({false, List.Quads.Add(Quad), Quad.FirstY, Quad.EndY});
 }
 
-void FHostSlateRenderer::DrawText(const FSlateDrawElement& Element, FHostFrame& Frame) const
+void FHostSlateRenderer::AddText(const FSlateDrawElement& Element, const FHostFrame& Frame)
 {
 	const FLinearColor& Tint = Element.GetTint();
-	const float TintAlpha = FMath::Clamp(Tint.A, 0.0f, 1.0f);
-	if (!(TintAlpha > 0.0f))
+	HostDrawList::FText Text;
+	Text.TintAlpha = FMath::Clamp(Tint.A, 0.0f, 1.0f);
+	if (!(Text.TintAlpha > 0.0f))
 	{
 		return;
 	}
@@ -261,20 +232,22 @@ void FHostSlateRenderer::DrawText(const FSlateDrawElement& Element, FHostFrame& 
 	const float Scale = Element.GetScale();
 	const FHostFontMetrics Metrics = Fonts.GetMetrics(Font, Scale);
 	const HostColorPipeline::FTables& Lookup = HostColorPipeline::Tables();
-	const float R = HostColorPipeline::EncodeGamma(Lookup, Tint.R);
-	const float G = HostColorPipeline::EncodeGamma(Lookup, Tint.G);
-	const float B = HostColorPipeline::EncodeGamma(Lookup, Tint.B);
-	const FString& Text = Element.GetText();
-	const int32 Stride = Frame.GetWidth() * 4;
-	uint8* const Pixels = Frame.GetData();
+	Text.R = HostColorPipeline::EncodeGamma(Lookup, Tint.R);
+	Text.G = HostColorPipeline::EncodeGamma(Lookup, Tint.G);
+	Text.B = HostColorPipeline::EncodeGamma(Lookup, Tint.B);
+	HostDrawList::FList& List = State->List;
+	Text.FirstGlyph = List.Glyphs.Num();
+	int32 FirstY = Frame.GetHeight();
+	int32 EndY = 0;
 
+	const FString& String = Element.GetText();
 	float PenX = Element.GetPosition().X;
 	float Baseline = Element.GetPosition().Y + Metrics.Ascender;
 	const FHostGlyph* Previous = nullptr;
 	int32 Index = 0;
-	while (Index < Text.Len())
+	while (Index < String.Len())
 	{
-		const uint32 CodePoint = FHostFontService::DecodeCodePoint(Text, Index);
+		const uint32 CodePoint = FHostFontService::DecodeCodePoint(String, Index);
 		if (CodePoint == '\n')
 		{
 			PenX = Element.GetPosition().X;
@@ -285,31 +258,33 @@ void FHostSlateRenderer::DrawText(const FSlateDrawElement& Element, FHostFrame& 
 		const FHostGlyph* Glyph = Fonts.GetGlyph(Font, Scale, CodePoint);
 		if (!Glyph)
 		{
-			return;
+			break;
 		}
 		if (Previous)
 		{
 			PenX += Fonts.GetKerning(Font, Scale, *Previous, *Glyph);
 		}
-		const int32 Left = FMath::RoundToInt(PenX) + Glyph->BitmapLeft;
-		const int32 Top = FMath::RoundToInt(Baseline) - Glyph->BitmapTop;
-		int32 FirstX = FMath::Clamp(Left, 0, Frame.GetWidth());
-		int32 EndX = FMath::Clamp(Left + Glyph->Width, FirstX, Frame.GetWidth());
-		int32 FirstY = FMath::Clamp(Top, 0, Frame.GetHeight());
-		int32 EndY = FMath::Clamp(Top + Glyph->Height, FirstY, Frame.GetHeight());
-		for (int32 Y = FirstY; Y < EndY; ++Y)
+		HostDrawList::FGlyph Placed;
+		Placed.Coverage = Glyph->Coverage.GetData();
+		Placed.Width = Glyph->Width;
+		Placed.Left = FMath::RoundToInt(PenX) + Glyph->BitmapLeft;
+		Placed.Top = FMath::RoundToInt(Baseline) - Glyph->BitmapTop;
+		Placed.FirstX = FMath::Clamp(Placed.Left, 0, Frame.GetWidth());
+		Placed.EndX = FMath::Clamp(Placed.Left + Glyph->Width, Placed.FirstX, Frame.GetWidth());
+		Placed.FirstY = FMath::Clamp(Placed.Top, 0, Frame.GetHeight());
+		Placed.EndY = FMath::Clamp(Placed.Top + Glyph->Height, Placed.FirstY, Frame.GetHeight());
+		if (Placed.FirstX < Placed.EndX && Placed.FirstY < Placed.EndY)
 		{
-			const uint8* Coverage = Glyph->Coverage.GetData() + (int64)(Y - Top) * Glyph->Width + (FirstX - Left);
-			uint8* Pixel = Pixels + (int64)Y * Stride + FirstX * 4;
-			for (int32 X = FirstX; X < EndX; ++X, Pixel += 4, ++Coverage)
-			{
-				if (*Coverage)
-				{
-					HostColorPipeline::BlendPixel(Pixel, R, G, B, Lookup.ByteToUnit[*Coverage] * TintAlpha);
-				}
-			}
+			FirstY = FMath::Min(FirstY, Placed.FirstY);
+			EndY = FMath::Max(EndY, Placed.EndY);
+			List.Glyphs.Add(Placed);
 		}
 		PenX += Glyph->Advance;
 		Previous = Glyph;
+	}
+	Text.EndGlyph = List.Glyphs.Num();
+	if (Text.FirstGlyph < Text.EndGlyph)
+	{
+		List.Commands.Add({true, List.Texts.Add(Text), FirstY, EndY});
 	}
 }

@@ -9,15 +9,17 @@
 
 namespace
 {
+	/** A destroyed actor (a Blueprint may still hold one until it is collected) has no needs to feed or rest. */
 	UPellmoorNeedsComponent* FindOwnNeedsComponent(const AActor* Actor)
 	{
-		return Actor ? Actor->FindComponentByClass<UPellmoorNeedsComponent>() : nullptr;
+		UPellmoorNeedsComponent* Needs = IsValid(Actor) ? Actor->FindComponentByClass<UPellmoorNeedsComponent>() : nullptr;
+		return IsValid(Needs) ? Needs : nullptr;
 	}
 }
 
 UPellmoorNeedsComponent* UPellmoorNeedsLibrary::FindNeedsComponent(AActor* Actor)
 {
-	if (!Actor)
+	if (!IsValid(Actor))
 	{
 		return nullptr;
 	}

@@ -3,6 +3,8 @@
 #include "PellmoorTemperatureSourceComponent.h"
 #include "PellmoorTemperatureVolume.h"
 
+#include <cfloat>
+
 namespace
 {
 	/** A volume asks for its status effect from this weight on. */
@@ -25,15 +27,18 @@ float UPellmoorTemperatureSubsystem::GetTemperatureAtLocation(const FVector& Loc
 float UPellmoorTemperatureSubsystem::GetTemperatureAndEffectsAtLocation(const FVector& Location, TArray<FName>* OutEffects) const
 {
 	SortVolumes();
-	float Temperature = GetAmbientTemperature();
-	const float OffsetSum = ApplyVolumes(Location, Temperature, OutEffects);
+	// Summed in double, so that volumes and sources of huge but finite temperatures cannot overflow into an infinite
+	// sample, nor an infinite blend into one that is not a number; the sample is then at most the largest float.
+	double Temperature = GetAmbientTemperature();
+	const double OffsetSum = ApplyVolumes(Location, Temperature, OutEffects);
 	// Override volumes replace the ambient temperature only: offsets and the heat of sources always add.
-	return (OffsetSum + Temperature) + SumSources(Location, OutEffects);
+	const double Sample = (OffsetSum + Temperature) + SumSources(Location, OutEffects);
+	return static_cast<float>(FMath::Clamp(Sample, -static_cast<double>(FLT_MAX), static_cast<double>(FLT_MAX)));
 }
 
-float UPellmoorTemperatureSubsystem::ApplyVolumes(const FVector& Location, float& InOutTemperature, TArray<FName>* OutEffects) const
+double UPellmoorTemperatureSubsystem::ApplyVolumes(const FVector& Location, double& InOutTemperature, TArray<FName>* OutEffects) const
 {
-	float OffsetSum = 0.f;
+	double OffsetSum = 0.0;
 	for (const TWeakObjectPtr<APellmoorTemperatureVolume>& Entry : Volumes)
 	{
 		const APellmoorTemperatureVolume* Volume = Entry.Get();
@@ -49,11 +54,11 @@ float UPellmoorTemperatureSubsystem::ApplyVolumes(const FVector& Location, float
 		}
 		if (Volume->Mode == EPellmoorNeedsVolumeMode::Override)
 		{
-			InOutTemperature += (Volume->Temperature - InOutTemperature) * Weight;
+			InOutTemperature += (static_cast<double>(Volume->Temperature) - InOutTemperature) * Weight;
 		}
 		else
 		{
-			OffsetSum += Volume->Temperature * Weight;
+			OffsetSum += static_cast<double>(Volume->Temperature) * Weight;
 		}
 		if (Weight >= VolumeEffectMinWeight)
 		{
@@ -63,9 +68,9 @@ float UPellmoorTemperatureSubsystem::ApplyVolumes(const FVector& Location, float
 	return OffsetSum;
 }
 
-float UPellmoorTemperatureSubsystem::SumSources(const FVector& Location, TArray<FName>* OutEffects) const
+double UPellmoorTemperatureSubsystem::SumSources(const FVector& Location, TArray<FName>* OutEffects) const
 {
-	float SourceSum = 0.f;
+	double SourceSum = 0.0;
 	for (const TWeakObjectPtr<UPellmoorTemperatureSourceComponent>& Entry : Sources)
 	{
 		const UPellmoorTemperatureSourceComponent* Source = Entry.Get();
@@ -78,7 +83,7 @@ float UPellmoorTemperatureSubsystem::SumSources(const FVector& Location, TArray<
 		{
 			continue;
 		}
-		SourceSum += Strength * Source->Temperature;
+		SourceSum += static_cast<double>(Strength) * Source->Temperature;
 		if (Strength >= Source->StatusEffectMinStrength)
 		{
 			AddEffect(OutEffects, Source->StatusEffect);

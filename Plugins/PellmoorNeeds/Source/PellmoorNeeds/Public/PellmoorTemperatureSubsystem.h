@@ -113,10 +113,10 @@ private:
 	bool AreVolumesInOrder() const;
 
 	/** Blends the volumes in; returns the offsets of Offset volumes, which later Override volumes do not blend. */
-	float ApplyVolumes(const FVector& Location, float& InOutTemperature, TArray<FName>* OutEffects) const;
+	double ApplyVolumes(const FVector& Location, double& InOutTemperature, TArray<FName>* OutEffects) const;
 
 	/** The heat of every source at the location, summed. */
-	float SumSources(const FVector& Location, TArray<FName>* OutEffects) const;
+	double SumSources(const FVector& Location, TArray<FName>* OutEffects) const;
 
 	/** Optional curve that gives the day/night offset by hour; kept alive by this reference. */
 	UPROPERTY(Transient)

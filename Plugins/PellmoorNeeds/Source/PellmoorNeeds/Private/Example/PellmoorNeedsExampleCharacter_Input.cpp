@@ -97,7 +97,8 @@ float APellmoorNeedsExampleCharacter::GetFrameTime() const
 void APellmoorNeedsExampleCharacter::AddLookInput(float Yaw, float Pitch)
 {
 	APlayerController* PlayerController = Cast<APlayerController>(GetController());
-	if (PlayerController == nullptr || PlayerController->IsLookInputIgnored())
+	// A look rate or sensitivity that is not a number (or overflows) would spoil the view rotation for good.
+	if (PlayerController == nullptr || PlayerController->IsLookInputIgnored() || !FMath::IsFinite(Yaw) || !FMath::IsFinite(Pitch))
 	{
 		return;
 	}

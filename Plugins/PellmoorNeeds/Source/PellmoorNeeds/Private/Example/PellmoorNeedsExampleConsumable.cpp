@@ -91,16 +91,19 @@ void APellmoorNeedsExampleConsumable::NotifyActorBeginOverlap(AActor* OtherActor
 
 bool APellmoorNeedsExampleConsumable::TryConsume(AActor* Consumer)
 {
-	if (!HasAuthority() || !bAvailable || Consumer == nullptr)
+	// A destroyed consumable (a Blueprint may hold one until it is collected) is gone for everyone.
+	if (!HasAuthority() || !bAvailable || Consumer == nullptr || IsPendingKill() || IsActorBeingDestroyed())
 	{
 		return false;
 	}
+	// Unavailable before anyone hears of it, the needs' own handlers included, so that a handler trying again cannot
+	// consume it twice; a refused item is available again.
+	bAvailable = false;
 	if (!UPellmoorNeedsLibrary::ApplyConsumable(Consumer, ItemId, Effects))
 	{
+		bAvailable = true;
 		return false;
 	}
-	// Unavailable before anyone hears of it, so that a handler trying again cannot consume it twice.
-	bAvailable = false;
 	const bool bRespawns = RespawnSeconds > 0.f;
 	if (bRespawns)
 	{

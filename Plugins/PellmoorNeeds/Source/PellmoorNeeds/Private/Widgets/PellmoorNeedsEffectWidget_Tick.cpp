@@ -30,7 +30,8 @@ void UPellmoorNeedsEffectWidget::NativeTick(const FGeometry& MyGeometry, float I
 	}
 	const bool bTimed = Effect->Duration > 0.0f && !Effect->bFromCondition;
 	const float Remaining = bTimed ? FMath::Max(Effect->ExpireTime - Component->GetClock(), 0.0f) : -1.0f;
-	UpdateAnimation(*Effect, Remaining, InDeltaTime);
+	// A frame time that is not finite takes no time: it would leave the blink clock unusable for good.
+	UpdateAnimation(*Effect, Remaining, FMath::IsFinite(InDeltaTime) ? InDeltaTime : 0.0f);
 	UpdateTexts(*Effect, Remaining);
 }
 
