@@ -377,3 +377,18 @@ TEST_F(FExampleConsumableTest, ARefusedItemIsStillAvailableToTheNextTry)
 	EXPECT_TRUE(Consumable->TryConsume(Character));
 	EXPECT_EQ(Consumed(), 1);
 }
+
+TEST_F(FExampleConsumableTest, ADestroyedConsumableFeedsNoOne)
+{
+	// A Blueprint may still hold the consumable until it is collected.
+	for (const float RespawnSeconds : {15.f, 0.f})
+	{
+		Needs->SetNeedValue(TEXT("Hunger"), 50.f);
+		Recorder->Reset();
+		APellmoorNeedsExampleConsumable* Consumable = Place(1000.f, [RespawnSeconds](APellmoorNeedsExampleConsumable& Placed) { Placed.RespawnSeconds = RespawnSeconds; });
+		Consumable->Destroy();
+		EXPECT_FALSE(Consumable->TryConsume(Character)) << RespawnSeconds;
+		EXPECT_EQ(Consumed(), 0) << RespawnSeconds;
+		EXPECT_FLOAT_EQ(Hunger(), 50.f) << RespawnSeconds;
+	}
+}

@@ -4,9 +4,13 @@ FSleptLog::FSleptLog(UPellmoorNeedsComponent& Needs)
 {
 	Recorder = NewObject<UHostBroadcastRecorder>();
 	Recorder->AddToRoot();
-	Recorder->OnRecord = [this](const FHostRecordedCall&)
+	Recorder->OnRecord = [this](const FHostRecordedCall& Call)
 	{
 		EventsBefore = Events ? Events->Events().Num() : -1;
+		if (OnSlept)
+		{
+			OnSlept(Call.Numbers[0]);
+		}
 	};
 	Needs.OnSlept.AddDynamic(Recorder, &UHostBroadcastRecorder::OnFloat);
 }

@@ -17,6 +17,9 @@ public:
 	/** Hours of the last broadcast; 0 when there was none. */
 	float LastHours() const;
 
+	/** Runs inside each OnSlept broadcast, with its hours, when set. */
+	TFunction<void(float Hours)> OnSlept;
+
 	/** Set by the caller to learn how many other events had been broadcast when OnSlept came. */
 	const FNeedsEventLog* Events = nullptr;
 	int32 EventsBefore = -1;

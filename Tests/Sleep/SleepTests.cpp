@@ -237,6 +237,45 @@ TEST_F(SleepTest, ASleeperKilledByAHandlerStopsAndReportsIt)
 	}
 }
 
+TEST_F(SleepTest, AHandlerThatSleepsAgainFromOnSleptIsHeardUpToTheEventDepth)
+{
+	// Free sleep never runs out of hunger or thirst, so only the depth of the broadcasts ends the chain.
+	struct FCostCase
+	{
+		const char* Name;
+		float HungerPerHour;
+		float ThirstPerHour;
+		int32 Sleeps;
+		int32 Heard;
+	};
+	const FCostCase Cases[] = {
+		{"free sleep: sixteen broadcasts deep, the seventeenth sleep unheard", 0.f, 0.f, 17, 16},
+		{"with the default costs hunger ends the chain first", 3.f, 4.f, 3, 3},
+	};
+	for (const FCostCase& Case : Cases)
+	{
+		UPellmoorNeedsComponent* Needs = SpawnSleeper();
+		SetNeeds(*Needs, 50.f, 10.f, 100.f, 100.f);
+		Needs->SleepHungerPerHour = Case.HungerPerHour;
+		Needs->SleepThirstPerHour = Case.ThirstPerHour;
+		Clock->SetTimeOfDay(0.f);
+		FSleptLog Slept(*Needs);
+		TArray<bool> Nested;
+		Slept.OnSlept = [Needs, &Nested](float)
+		{
+			FText Ignored;
+			Nested.Add(Needs->Sleep(8.f, Ignored));
+		};
+
+		FText Reason;
+		EXPECT_TRUE(Needs->Sleep(8.f, Reason)) << Case.Name;
+		Slept.OnSlept = nullptr;
+		EXPECT_EQ(Needs->GetSleepCount(), Case.Sleeps) << Case.Name;
+		EXPECT_EQ(Slept.Count(), Case.Heard) << Case.Name;
+		EXPECT_NEAR(Hour(), FMath::Fmod(8.f * Case.Sleeps, 24.f), 1e-3f) << Case.Name;
+	}
+}
+
 TEST_F(SleepTest, SleepWorksOnHungerThirstAndStaminaByTheirNames)
 {
 	UPellmoorNeedsComponent* Needs = SpawnSleeper();

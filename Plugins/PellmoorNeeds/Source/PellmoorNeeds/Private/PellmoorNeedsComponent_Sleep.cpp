@@ -1,6 +1,7 @@
 #include "PellmoorNeedsComponent.h"
 #include "GameFramework/Pawn.h"
 #include "GameFramework/PlayerController.h"
+#include "PellmoorNeedsRules.h"
 #include "PellmoorTemperatureSubsystem.h"
 
 #define LOCTEXT_NAMESPACE "PellmoorNeeds"
@@ -123,7 +124,14 @@ void UPellmoorNeedsComponent::RecordSleep(float Hours)
 	}
 	++SleepCount;
 	LastSleepHours = Hours;
+	// Handlers that sleep again are heard up to the event queue's depth; deeper sleeps still count.
+	if (SleptBroadcastDepth >= PellmoorNeedsRules::MaxEventPasses)
+	{
+		return;
+	}
+	++SleptBroadcastDepth;
 	OnSlept.Broadcast(Hours);
+	--SleptBroadcastDepth;
 }
 
 bool UPellmoorNeedsComponent::HasRemoteOwningPlayer() const

@@ -150,7 +150,7 @@ namespace PellmoorNeedsRules
 	constexpr float SampleAtOnce = 1000.f;
 
 	/** Handlers that keep causing events cannot stall the game: a flush dispatches at most this many passes, and a
-	 *  features change raised from inside features changes at most this deep. */
+	 *  features change or a sleep is heard from inside its own broadcast at most this deep. */
 	constexpr int32 MaxEventPasses = 16;
 
 	/** Most stacks an effect of this definition can carry: MaxStacks (at least 1) under Stack, 1 under every other rule. */

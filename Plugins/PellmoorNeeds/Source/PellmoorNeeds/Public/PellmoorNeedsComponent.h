@@ -840,6 +840,9 @@ private:
 	float LastSleepHours = 0.f;
 	int32 SleepCount = 0;
 
+	/** OnSlept broadcasts running, one inside the other. */
+	int32 SleptBroadcastDepth = 0;
+
 	/** Heals, fills stamina, spends hunger and thirst and ends the exhausted effect; false when the sleeper died meanwhile. */
 	bool RestFor(float Hours);
 

@@ -91,7 +91,8 @@ void APellmoorNeedsExampleConsumable::NotifyActorBeginOverlap(AActor* OtherActor
 
 bool APellmoorNeedsExampleConsumable::TryConsume(AActor* Consumer)
 {
-	if (!HasAuthority() || !bAvailable || Consumer == nullptr)
+	// A destroyed consumable (a Blueprint may hold one until it is collected) is gone for everyone.
+	if (!HasAuthority() || !bAvailable || Consumer == nullptr || IsPendingKill() || IsActorBeingDestroyed())
 	{
 		return false;
 	}
