@@ -13,11 +13,9 @@ TEST(DemoTourAllocations, FramesWithTheTourAndItsCardAllocateNothingAfterTheFirs
 	FDemoGame Game;
 	Game.Step(2);
 	ASSERT_NE(Game.CardOf(0), nullptr);
-	// The needs HUD's own frames are its tests' business; collapsed, it neither ticks nor paints.
-	Game.Needs()->SetHUDVisible(false);
-
 	// The card slides in while its first objective is tested every frame, then rests; a long-running objective
-	// and the slide of the next one cost nothing either.
+	// and the slide of the next one cost nothing either, nor the needs HUD beside them, whose stamina number changes
+	// as it regenerates.
 	for (const bool bSecondObjective : {false, true})
 	{
 		if (bSecondObjective)

@@ -104,6 +104,8 @@ TEST(CoreText, NumberFormatting)
 		{FText::AsNumber(1234), TEXT("1,234")},
 		{FText::AsNumber(-1234567), TEXT("-1,234,567")},
 		{FText::AsNumber(MIN_int64), TEXT("-9,223,372,036,854,775,808")},
+		{FText::AsNumber(MAX_uint64), TEXT("18,446,744,073,709,551,615")},
+		{FText::AsNumber(1e15), TEXT("1,000,000,000,000,000")},
 		{FText::AsNumber(1234, &NoGrouping), TEXT("1234")},
 		{FText::AsNumber(5, &TwoDigits), TEXT("05")},
 		{FText::AsNumber(59, &TwoDigits), TEXT("59")},
@@ -154,3 +156,22 @@ TEST(CoreText, Utf8SurvivesEveryPath)
 }
 
 #undef LOCTEXT_NAMESPACE
+
+TEST(CoreText, TextsMadeInTheStorageOfTextsThatAreGoneKeepTheirOwnStrings)
+{
+	const FText Kept = FText::Format(FText::FromString(TEXT("{0} kept")), FText::AsNumber(1));
+	TArray<FText> Made;
+	for (int32 Round = 0; Round < 3; ++Round)
+	{
+		Made.Reset();
+		for (int32 Index = 0; Index < 300; ++Index)
+		{
+			Made.Add(FText::Format(FText::FromString(TEXT("{0}/{1}")), FText::AsNumber(Index), Round));
+		}
+	}
+	EXPECT_EQ(Kept.ToString(), FString(TEXT("1 kept")));
+	for (int32 Index = 0; Index < Made.Num(); ++Index)
+	{
+		ASSERT_EQ(Made[Index].ToString(), FString::Printf(TEXT("%d/2"), Index));
+	}
+}

@@ -39,3 +39,18 @@ inline int32 BrightPixels(const FHostFrame& Frame, int32 X0, int32 Y0, int32 X1,
 	}
 	return Count;
 }
+
+// The columns [first, last] of [X0, X1) x [Y0, Y1) holding a pixel brighter than Threshold; (-1, -1) for none.
+inline FIntPoint BrightColumns(const FHostFrame& Frame, int32 X0, int32 Y0, int32 X1, int32 Y1, int32 Threshold)
+{
+	FIntPoint Columns(-1, -1);
+	for (int32 X = X0; X < X1; ++X)
+	{
+		if (BrightPixels(Frame, X, Y0, X + 1, Y1, Threshold) > 0)
+		{
+			Columns.X = Columns.X < 0 ? X : Columns.X;
+			Columns.Y = X;
+		}
+	}
+	return Columns;
+}

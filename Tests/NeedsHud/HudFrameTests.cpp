@@ -95,6 +95,22 @@ TEST_F(FHudFrameTest, TheSleepOverlayBlacksOutTheScreenButTheCornerAndItsText)
 	EXPECT_EQ(TextOf(Cast<UPellmoorNeedsWidget>(Needs->GetHUDWidget())->SleepText), TEXT("You slept 8 hours"));
 }
 
+TEST_F(FHudFrameTest, TheSleepTextIsCentredOnTheScreen)
+{
+	Start(true);
+	FText Reason;
+	ASSERT_TRUE(Needs->Sleep(8.0f, Reason)) << *Reason.ToString();
+	// From the overlay's first frame on, not only once it has been laid out while visible.
+	for (const int32 Frames : {1, 2, 30})
+	{
+		const FHostFrame& Shot = Render(Frames * Frame, TEXT("HudFrameSleepCentred"));
+		const FIntPoint Columns = BrightColumns(Shot, 400, 480, 1520, 600, 200);
+		ASSERT_GE(Columns.X, 0) << "no text after " << Frames << " frames";
+		EXPECT_GT(Columns.Y - Columns.X, 150) << "after " << Frames << " frames";
+		EXPECT_NEAR((Columns.X + Columns.Y) * 0.5f, 960.0f, 4.0f) << "after " << Frames << " frames";
+	}
+}
+
 TEST_F(FHudFrameTest, AHudFrameAllocatesNothingAfterTheFirst)
 {
 	if (!PellmoorAllocations::IsCounting())
@@ -118,4 +134,51 @@ TEST_F(FHudFrameTest, AHudFrameAllocatesNothingAfterTheFirst)
 	}
 	EXPECT_EQ(PellmoorAllocations::Count(), Before);
 	EXPECT_EQ(Viewport->HostGetElementList().Num(), FirstFrame);
+}
+
+TEST_F(FHudFrameTest, AHudFrameAllocatesNothingWhileItsNumbersChangeEveryFrame)
+{
+	if (!PellmoorAllocations::IsCounting())
+	{
+		GTEST_SKIP() << "allocations are not counted in this build";
+	}
+	Start(true);
+	World->Step(Frame, 3);
+	UGameViewportClient* const Viewport = World->GetWorld()->GetGameViewport();
+	// Each bar's number changes every frame, as while stamina regenerates after a sprint.
+	auto ShowValues = [&](int32 Step)
+	{
+		Need("Stamina").Value = (float)(20 + Step % 70);
+		Need("Hunger").Value = (float)(90 - Step % 60);
+		Viewport->HostTickAndPaint(Frame);
+	};
+	// The first pass shows every number once, so that the font has cached each glyph and kerning pair they use.
+	constexpr int32 Steps = 420;
+	for (int32 Step = 0; Step < Steps; ++Step)
+	{
+		ShowValues(Step);
+	}
+	const uint64_t Before = PellmoorAllocations::Count();
+	for (int32 Step = 0; Step < Steps; ++Step)
+	{
+		ShowValues(Step);
+	}
+	EXPECT_EQ(PellmoorAllocations::Count(), Before);
+}
+
+TEST_F(FHudFrameTest, AWholeFrameAllocatesNothingWhileAnEffectTimerCountsDown)
+{
+	if (!PellmoorAllocations::IsCounting())
+	{
+		GTEST_SKIP() << "allocations are not counted in this build";
+	}
+	Start(true);
+	ASSERT_TRUE(Needs->AddStatusEffect(TEXT("Warm"), 600.0f, 1));
+	// A minute shows every digit of the timer ("9:59" to "9:00") once, so that the font holds their glyphs.
+	constexpr int32 OneMinute = 60 * 60;
+	World->Step(Frame, OneMinute);
+	const uint64_t Before = PellmoorAllocations::Count();
+	World->Step(Frame, OneMinute);
+	EXPECT_EQ(PellmoorAllocations::Count(), Before);
+	EXPECT_TRUE(Needs->HasStatusEffect(TEXT("Warm")));
 }

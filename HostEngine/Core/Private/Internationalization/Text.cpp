@@ -4,9 +4,136 @@
 
 #include <cmath>
 #include <cstdio>
+#include <mutex>
+#include <new>
+
+namespace
+{
+	// Storage of texts that are gone, kept for the texts made next: a display that changes every frame (a HUD's
+	// numbers) then allocates nothing once a few texts have come and gone. Never destroyed, as texts in statics may
+	// go after it at exit.
+	class FTextStoragePool
+	{
+	public:
+		static FTextStoragePool& Get()
+		{
+			static FTextStoragePool* Pool = new FTextStoragePool();
+			return *Pool;
+		}
+
+		// An empty string, with the capacity of one that was given back when there is one.
+		FString TakeString()
+		{
+			std::lock_guard<std::mutex> Lock(Mutex);
+			return Strings.Num() > 0 ? Strings.Pop(false) : FString();
+		}
+
+		void GiveString(FString&& String)
+		{
+			const int32 Capacity = String.GetCharArray().Max();
+			if (Capacity == 0 || Capacity > MaxKeptCapacity)
+			{
+				return;
+			}
+			std::lock_guard<std::mutex> Lock(Mutex);
+			if (Strings.Num() < MaxKept)
+			{
+				String.Reset();
+				Strings.Add(MoveTemp(String));
+			}
+		}
+
+		void* TakeBlock(std::size_t Size)
+		{
+			std::lock_guard<std::mutex> Lock(Mutex);
+			if (Size != BlockSize || !FreeBlocks)
+			{
+				return nullptr;
+			}
+			FFreeBlock* const Block = FreeBlocks;
+			FreeBlocks = Block->Next;
+			--NumFreeBlocks;
+			return Block;
+		}
+
+		bool GiveBlock(void* Block, std::size_t Size)
+		{
+			std::lock_guard<std::mutex> Lock(Mutex);
+			if (BlockSize == 0)
+			{
+				BlockSize = Size;
+			}
+			if (Size != BlockSize || NumFreeBlocks >= MaxKept)
+			{
+				return false;
+			}
+			FreeBlocks = new (Block) FFreeBlock{FreeBlocks};
+			++NumFreeBlocks;
+			return true;
+		}
+
+	private:
+		struct FFreeBlock
+		{
+			FFreeBlock* Next;
+		};
+
+		static constexpr int32 MaxKept = 256;
+		static constexpr int32 MaxKeptCapacity = 1024;
+
+		FTextStoragePool()
+		{
+			Strings.Reserve(MaxKept);
+		}
+
+		std::mutex Mutex;
+		TArray<FString> Strings;
+		FFreeBlock* FreeBlocks = nullptr;
+		int32 NumFreeBlocks = 0;
+		std::size_t BlockSize = 0;
+	};
+
+	// Allocates a text's shared data (the data and its reference counts, one block) from the pool's blocks.
+	template <typename T>
+	struct TTextDataAllocator
+	{
+		using value_type = T;
+
+		TTextDataAllocator() = default;
+		template <typename U>
+		TTextDataAllocator(const TTextDataAllocator<U>&) {}
+
+		T* allocate(std::size_t Count)
+		{
+			void* const Block = Count == 1 ? FTextStoragePool::Get().TakeBlock(sizeof(T)) : nullptr;
+			return static_cast<T*>(Block ? Block : ::operator new(Count * sizeof(T)));
+		}
+
+		void deallocate(T* Pointer, std::size_t Count)
+		{
+			if (Count != 1 || !FTextStoragePool::Get().GiveBlock(Pointer, sizeof(T)))
+			{
+				::operator delete(Pointer);
+			}
+		}
+
+		template <typename U>
+		bool operator==(const TTextDataAllocator<U>&) const { return true; }
+		template <typename U>
+		bool operator!=(const TTextDataAllocator<U>&) const { return false; }
+	};
+}
 
 struct FText::FTextData
 {
+	FTextData() = default;
+	FTextData(const FTextData&) = delete;
+	FTextData& operator=(const FTextData&) = delete;
+	~FTextData()
+	{
+		FTextStoragePool::Get().GiveString(MoveTemp(Display));
+	}
+
 	FString Display;
 	FString Namespace;
 	FString Key;
@@ -19,6 +146,8 @@ namespace
 	const TCHAR GroupSeparator = ',';
 	const TCHAR DecimalSeparator = '.';
 	const int32 MaxFractionalPrintPrecision = 15;
+	// Room for every digit "%.0f" writes for a double.
+	const int32 MaxPrintedDigits = 400;
 
 	FNumberFormattingOptions Sanitize(const FNumberFormattingOptions& InOptions)
 	{
@@ -52,9 +181,9 @@ namespace
 		}
 	}
 
-	bool HasNonZeroDigit(const FString& Digits)
+	bool HasNonZeroDigit(const TCHAR* Digits, int32 Count)
 	{
-		for (int32 Index = 0; Index < Digits.Len(); ++Index)
+		for (int32 Index = 0; Index < Count; ++Index)
 		{
 			if (Digits[Index] != '0')
 			{
@@ -64,95 +193,107 @@ namespace
 		return false;
 	}
 
-	// Builds "-1,234.50" from the integral digits (most significant first) and the fractional digits.
-	FString BuildNumberString(bool bIsNegative, const FString& IntegralDigits, const FString& FractionalDigits, const FNumberFormattingOptions& Options)
+	// Appends "-1,234.50" from the integral digits (most significant first) and the fractional digits.
+	void AppendNumber(FString& Out, bool bIsNegative, const TCHAR* Integral, int32 IntegralCount, const TCHAR* Fractional, int32 FractionalCount, const FNumberFormattingOptions& Options)
 	{
-		FString Integral = IntegralDigits;
-		while (Integral.Len() > 1 && Integral[0] == '0')
+		while (IntegralCount > 1 && Integral[0] == '0')
 		{
-			Integral.RemoveAt(0);
+			++Integral;
+			--IntegralCount;
 		}
-		if (Integral == TEXT("0") && Options.MinimumIntegralDigits == 0)
+		if (IntegralCount == 1 && Integral[0] == '0' && Options.MinimumIntegralDigits == 0)
 		{
-			Integral.Empty();
+			IntegralCount = 0;
 		}
-		if (Integral.Len() < Options.MinimumIntegralDigits)
-		{
-			Integral = FString::ChrN(Options.MinimumIntegralDigits - Integral.Len(), '0') + Integral;
-		}
-		if (Integral.Len() > Options.MaximumIntegralDigits)
-		{
-			Integral = Integral.Right(Options.MaximumIntegralDigits);
-		}
+		// Zeros in front up to the minimum, or the leading digits beyond the maximum dropped (the maximum is never
+		// below the minimum).
+		const int32 IntegralPadding = FMath::Max(Options.MinimumIntegralDigits - IntegralCount, 0);
+		const int32 IntegralDropped = FMath::Max(IntegralCount - Options.MaximumIntegralDigits, 0);
+		Integral += IntegralDropped;
+		IntegralCount -= IntegralDropped;
 
-		FString Fractional = FractionalDigits;
-		while (Fractional.Len() > Options.MinimumFractionalDigits && Fractional.EndsWith(TEXT("0")))
+		while (FractionalCount > Options.MinimumFractionalDigits && Fractional[FractionalCount - 1] == '0')
 		{
-			Fractional.LeftChopInline(1);
+			--FractionalCount;
 		}
-		while (Fractional.Len() < Options.MinimumFractionalDigits)
-		{
-			Fractional.AppendChar('0');
-		}
+		const int32 FractionalPadding = FMath::Max(Options.MinimumFractionalDigits - FractionalCount, 0);
 
-		const bool bAllZero = !HasNonZeroDigit(Integral) && !HasNonZeroDigit(Fractional);
-
-		FString Result;
+		const bool bAllZero = !HasNonZeroDigit(Integral, IntegralCount) && !HasNonZeroDigit(Fractional, FractionalCount);
 		if (bIsNegative && !bAllZero)
 		{
-			Result.AppendChar('-');
+			Out.AppendChar('-');
 		}
 		else if (Options.AlwaysSign)
 		{
-			Result.AppendChar('+');
+			Out.AppendChar('+');
 		}
-		for (int32 Index = 0; Index < Integral.Len(); ++Index)
+		const int32 Shown = IntegralPadding + IntegralCount;
+		for (int32 Index = 0; Index < Shown; ++Index)
 		{
-			const int32 DigitsLeft = Integral.Len() - Index;
-			if (Options.UseGrouping && Index > 0 && DigitsLeft % 3 == 0)
+			if (Options.UseGrouping && Index > 0 && (Shown - Index) % 3 == 0)
 			{
-				Result.AppendChar(GroupSeparator);
+				Out.AppendChar(GroupSeparator);
 			}
-			Result.AppendChar(Integral[Index]);
+			Out.AppendChar(Index < IntegralPadding ? '0' : Integral[Index - IntegralPadding]);
 		}
-		if (!Fractional.IsEmpty())
+		if (FractionalCount + FractionalPadding == 0)
 		{
-			Result.AppendChar(DecimalSeparator);
-			Result += Fractional;
+			return;
 		}
-		return Result;
+		Out.AppendChar(DecimalSeparator);
+		Out.AppendChars(Fractional, FractionalCount);
+		for (int32 Index = 0; Index < FractionalPadding; ++Index)
+		{
+			Out.AppendChar('0');
+		}
 	}
 
-	FString FormatUnsigned(uint64 Magnitude, bool bIsNegative, const FNumberFormattingOptions& InOptions)
+	void AppendUnsigned(FString& Out, uint64 Magnitude, bool bIsNegative, const FNumberFormattingOptions& InOptions)
 	{
-		const FNumberFormattingOptions Options = Sanitize(InOptions);
-		return BuildNumberString(bIsNegative, FString::Printf(TEXT("%llu"), Magnitude), FString(), Options);
+		TCHAR Digits[24];
+		int32 First = UE_ARRAY_COUNT(Digits);
+		do
+		{
+			Digits[--First] = (TCHAR)('0' + Magnitude % 10);
+			Magnitude /= 10;
+		} while (Magnitude > 0);
+		AppendNumber(Out, bIsNegative, Digits + First, UE_ARRAY_COUNT(Digits) - First, nullptr, 0, Sanitize(InOptions));
 	}
 
-	FString FormatDouble(double Value, const FNumberFormattingOptions& InOptions)
+	void AppendSigned(FString& Out, int64 Value, const FNumberFormattingOptions& Options)
+	{
+		const uint64 Magnitude = Value < 0 ? (uint64)0 - (uint64)Value : (uint64)Value;
+		AppendUnsigned(Out, Magnitude, Value < 0, Options);
+	}
+
+	void AppendDouble(FString& Out, double Value, const FNumberFormattingOptions& InOptions)
 	{
 		if (std::isnan(Value))
 		{
-			return TEXT("NaN");
+			Out.Append(TEXT("NaN"));
+			return;
 		}
 		const bool bIsNegative = std::signbit(Value);
 		if (std::isinf(Value))
 		{
-			return bIsNegative ? TEXT("-Infinity") : TEXT("Infinity");
+			Out.Append(bIsNegative ? TEXT("-Infinity") : TEXT("Infinity"));
+			return;
 		}
 		const FNumberFormattingOptions Options = Sanitize(InOptions);
-		const double Scale = std::pow(10.0, (double)Options.MaximumFractionalDigits);
-		const double Scaled = std::fabs(Value) * Scale;
-		const double Rounded = RoundMagnitude(Scaled, bIsNegative, Options.RoundingMode);
-		FString Digits = FString::Printf(TEXT("%.0f"), Rounded);
 		const int32 NumFractional = Options.MaximumFractionalDigits;
-		if (Digits.Len() <= NumFractional)
+		const double Rounded = RoundMagnitude(std::fabs(Value) * std::pow(10.0, (double)NumFractional), bIsNegative, Options.RoundingMode);
+		// The digits are printed after room for the zeros that give them at least one integral digit.
+		TCHAR Buffer[MaxFractionalPrintPrecision + 1 + MaxPrintedDigits];
+		TCHAR* const Printed = Buffer + NumFractional + 1;
+		const int32 PrintedCount = FMath::Clamp(std::snprintf(Printed, MaxPrintedDigits, "%.0f", Rounded), 0, MaxPrintedDigits - 1);
+		const int32 Padding = FMath::Max(NumFractional + 1 - PrintedCount, 0);
+		TCHAR* const Digits = Printed - Padding;
+		for (int32 Index = 0; Index < Padding; ++Index)
 		{
-			Digits = FString::ChrN(NumFractional + 1 - Digits.Len(), '0') + Digits;
+			Digits[Index] = '0';
 		}
-		const FString IntegralDigits = Digits.Left(Digits.Len() - NumFractional);
-		const FString FractionalDigits = Digits.Right(NumFractional);
-		return BuildNumberString(bIsNegative, IntegralDigits, FractionalDigits, Options);
+		const int32 DigitCount = PrintedCount + Padding;
+		AppendNumber(Out, bIsNegative, Digits, DigitCount - NumFractional, Digits + DigitCount - NumFractional, NumFractional, Options);
 	}
 }
 
@@ -186,7 +327,7 @@ FText::FText(std::shared_ptr<const FTextData> InData, uint32 InFlags) : Data(Mov
 const FText& FText::GetEmpty()
 {
 	// Never destroyed: texts in other statics may still copy it during shutdown.
-	static const FText* Empty = new FText(std::make_shared<const FTextData>(), 0);
+	static const FText* Empty = new FText(NewData(), 0);
 	return *Empty;
 }
 
@@ -212,11 +353,21 @@ bool FText::IsEmptyOrWhitespace() const
 	return true;
 }
 
+std::shared_ptr<FText::FTextData> FText::NewData()
+{
+	return std::allocate_shared<FTextData>(TTextDataAllocator<FTextData>());
+}
+
+FString FText::NewDisplayString()
+{
+	return FTextStoragePool::Get().TakeString();
+}
+
 FText FText::MakeTransient(FString&& DisplayString)
 {
-	auto NewData = std::make_shared<FTextData>();
-	NewData->Display = MoveTemp(DisplayString);
-	return FText(MoveTemp(NewData), ETextFlag::Transient);
+	std::shared_ptr<FTextData> Data = NewData();
+	Data->Display = MoveTemp(DisplayString);
+	return FText(MoveTemp(Data), ETextFlag::Transient);
 }
 
 FText FText::ToLower() const
@@ -261,9 +412,9 @@ FText FText::FromString(const FString& String)
 
 FText FText::FromString(FString&& String)
 {
-	auto NewData = std::make_shared<FTextData>();
-	NewData->Display = MoveTemp(String);
-	return FText(MoveTemp(NewData), ETextFlag::CultureInvariant | ETextFlag::InitializedFromString);
+	std::shared_ptr<FTextData> Data = NewData();
+	Data->Display = MoveTemp(String);
+	return FText(MoveTemp(Data), ETextFlag::CultureInvariant | ETextFlag::InitializedFromString);
 }
 
 FText FText::AsCultureInvariant(const FString& String)
@@ -273,9 +424,9 @@ FText FText::AsCultureInvariant(const FString& String)
 
 FText FText::AsCultureInvariant(FString&& String)
 {
-	auto NewData = std::make_shared<FTextData>();
-	NewData->Display = MoveTemp(String);
-	return FText(MoveTemp(NewData), ETextFlag::CultureInvariant);
+	std::shared_ptr<FTextData> Data = NewData();
+	Data->Display = MoveTemp(String);
+	return FText(MoveTemp(Data), ETextFlag::CultureInvariant);
 }
 
 FText FText::AsCultureInvariant(FText Text)
@@ -286,46 +437,76 @@ FText FText::AsCultureInvariant(FText Text)
 
 FText FText::AsNumberDouble(double Val, const FNumberFormattingOptions* Options)
 {
-	return MakeTransient(FormatDouble(Val, Options ? *Options : FNumberFormattingOptions()));
+	FString Display = NewDisplayString();
+	AppendDouble(Display, Val, Options ? *Options : FNumberFormattingOptions());
+	return MakeTransient(MoveTemp(Display));
 }
 
 FText FText::AsNumberInt64(int64 Val, const FNumberFormattingOptions* Options)
 {
-	const uint64 Magnitude = Val < 0 ? (uint64)0 - (uint64)Val : (uint64)Val;
-	return MakeTransient(FormatUnsigned(Magnitude, Val < 0, Options ? *Options : FNumberFormattingOptions()));
+	FString Display = NewDisplayString();
+	AppendSigned(Display, Val, Options ? *Options : FNumberFormattingOptions());
+	return MakeTransient(MoveTemp(Display));
 }
 
 FText FText::AsNumberUInt64(uint64 Val, const FNumberFormattingOptions* Options)
 {
-	return MakeTransient(FormatUnsigned(Val, false, Options ? *Options : FNumberFormattingOptions()));
+	FString Display = NewDisplayString();
+	AppendUnsigned(Display, Val, false, Options ? *Options : FNumberFormattingOptions());
+	return MakeTransient(MoveTemp(Display));
 }
 
 FText FText::AsPercent(double Val, const FNumberFormattingOptions* const Options)
 {
 	const FNumberFormattingOptions PercentOptions = Options ? *Options : FNumberFormattingOptions().SetMaximumFractionalDigits(0);
-	return MakeTransient(FormatDouble(Val * 100.0, PercentOptions) + TEXT("%"));
+	FString Display = NewDisplayString();
+	AppendDouble(Display, Val * 100.0, PercentOptions);
+	Display.AppendChar('%');
+	return MakeTransient(MoveTemp(Display));
 }
 
 namespace
 {
-	// Expands a pattern; Lookup(ArgumentName) returns the argument or null. A backtick escapes the next brace
-	// or backtick.
-	template <typename LookupType>
-	FString ExpandPattern(const FString& Pattern, LookupType Lookup)
+	// The argument as formatted text shows it (numbers with the default formatting).
+	void AppendArgument(FString& Out, const FFormatArgumentValue& Argument)
 	{
-		FString Result;
+		switch (Argument.GetType())
+		{
+		case EFormatArgumentType::Int:
+			AppendSigned(Out, Argument.GetIntValue(), FNumberFormattingOptions());
+			return;
+		case EFormatArgumentType::UInt:
+			AppendUnsigned(Out, Argument.GetUIntValue(), false, FNumberFormattingOptions());
+			return;
+		case EFormatArgumentType::Float:
+		case EFormatArgumentType::Double:
+			AppendDouble(Out, Argument.GetDoubleValue(), FNumberFormattingOptions());
+			return;
+		case EFormatArgumentType::Text:
+		case EFormatArgumentType::Gender:
+		default:
+			Out += Argument.GetTextValue().ToString();
+			return;
+		}
+	}
+
+	// Appends the expanded pattern; Lookup(Name, NameLength) returns the argument or null. A backtick escapes the
+	// next brace or backtick.
+	template <typename LookupType>
+	void AppendExpandedPattern(FString& Out, const FString& Pattern, LookupType Lookup)
+	{
 		const int32 Length = Pattern.Len();
 		for (int32 Index = 0; Index < Length; ++Index)
 		{
 			const TCHAR Char = Pattern[Index];
 			if (Char == '`' && Index + 1 < Length && (Pattern[Index + 1] == '{' || Pattern[Index + 1] == '}' || Pattern[Index + 1] == '`'))
 			{
-				Result.AppendChar(Pattern[++Index]);
+				Out.AppendChar(Pattern[++Index]);
 				continue;
 			}
 			if (Char != '{')
 			{
-				Result.AppendChar(Char);
+				Out.AppendChar(Char);
 				continue;
 			}
 			int32 Close = INDEX_NONE;
@@ -343,54 +524,63 @@ namespace
 			}
 			if (Close == INDEX_NONE)
 			{
-				Result.AppendChar(Char);
+				Out.AppendChar(Char);
 				continue;
 			}
-			const FString ArgumentName = Pattern.Mid(Index + 1, Close - Index - 1);
-			const FFormatArgumentValue* Argument = Lookup(ArgumentName);
-			Result += Argument ? Argument->ToFormattedString() : Pattern.Mid(Index, Close - Index + 1);
+			if (const FFormatArgumentValue* Argument = Lookup(*Pattern + Index + 1, Close - Index - 1))
+			{
+				AppendArgument(Out, *Argument);
+			}
+			else
+			{
+				Out.AppendChars(*Pattern + Index, Close - Index + 1);
+			}
 			Index = Close;
 		}
-		return Result;
 	}
 
-	bool ParseArgumentIndex(const FString& Name, int32& OutIndex)
+	bool ParseArgumentIndex(const TCHAR* Name, int32 NameLength, int32& OutIndex)
 	{
-		if (Name.IsEmpty() || Name.Len() > 9)
+		if (NameLength <= 0 || NameLength > 9)
 		{
 			return false;
 		}
 		int32 Value = 0;
-		for (const TCHAR Char : Name.GetCharArray())
+		for (int32 Index = 0; Index < NameLength; ++Index)
 		{
-			if (!Char)
-			{
-				break;
-			}
-			if (!FChar::IsDigit(Char))
+			if (!FChar::IsDigit(Name[Index]))
 			{
 				return false;
 			}
-			Value = Value * 10 + (Char - '0');
+			Value = Value * 10 + (Name[Index] - '0');
 		}
 		OutIndex = Value;
 		return true;
 	}
 }
 
+FText FText::FormatArgumentList(const FTextFormat& Fmt, const FFormatArgumentValue* Arguments, int32 NumArguments)
+{
+	FString Display = NewDisplayString();
+	AppendExpandedPattern(Display, Fmt.GetSourceText().ToString(), [Arguments, NumArguments](const TCHAR* Name, int32 NameLength) -> const FFormatArgumentValue* {
+		int32 ArgumentIndex = INDEX_NONE;
+		return ParseArgumentIndex(Name, NameLength, ArgumentIndex) && ArgumentIndex < NumArguments ? &Arguments[ArgumentIndex] : nullptr;
+	});
+	return MakeTransient(MoveTemp(Display));
+}
+
 FText FText::Format(FTextFormat Fmt, FFormatOrderedArguments InArguments)
 {
-	return MakeTransient(ExpandPattern(Fmt.GetSourceText().ToString(), [&InArguments](const FString& Name) -> const FFormatArgumentValue* {
-		int32 ArgumentIndex = INDEX_NONE;
-		return ParseArgumentIndex(Name, ArgumentIndex) && InArguments.IsValidIndex(ArgumentIndex) ? &InArguments[ArgumentIndex] : nullptr;
-	}));
+	return FormatArgumentList(Fmt, InArguments.GetData(), InArguments.Num());
 }
 
 FText FText::Format(FTextFormat Fmt, FFormatNamedArguments InArguments)
 {
-	return MakeTransient(ExpandPattern(Fmt.GetSourceText().ToString(), [&InArguments](const FString& Name) -> const FFormatArgumentValue* {
-		return InArguments.Find(Name);
-	}));
+	FString Display = NewDisplayString();
+	AppendExpandedPattern(Display, Fmt.GetSourceText().ToString(), [&InArguments](const TCHAR* Name, int32 NameLength) -> const FFormatArgumentValue* {
+		return InArguments.Find(FString(NameLength, Name));
+	});
+	return MakeTransient(MoveTemp(Display));
 }
 
 FText FText::Join(const FText& Delimiter, const TArray<FText>& Args)
@@ -459,30 +649,19 @@ FText FText::ChangeKey(const FString& Namespace, const FString& Key, const FText
 
 FText FText::CreateLocalized(const FString& Namespace, const FString& Key, const FString& Source)
 {
-	auto NewData = std::make_shared<FTextData>();
-	NewData->Display = Source;
-	NewData->Namespace = Namespace;
-	NewData->Key = Key;
-	NewData->bHasIdentity = true;
-	return FText(MoveTemp(NewData), 0);
+	std::shared_ptr<FTextData> Data = NewData();
+	Data->Display = Source;
+	Data->Namespace = Namespace;
+	Data->Key = Key;
+	Data->bHasIdentity = true;
+	return FText(MoveTemp(Data), 0);
 }
 
 FString FFormatArgumentValue::ToFormattedString() const
 {
-	switch (Type)
-	{
-	case EFormatArgumentType::Int:
-		return FText::AsNumber(IntValue).ToString();
-	case EFormatArgumentType::UInt:
-		return FText::AsNumber(UIntValue).ToString();
-	case EFormatArgumentType::Float:
-	case EFormatArgumentType::Double:
-		return FText::AsNumber(DoubleValue).ToString();
-	case EFormatArgumentType::Text:
-	case EFormatArgumentType::Gender:
-	default:
-		return TextValue.ToString();
-	}
+	FString Result;
+	AppendArgument(Result, *this);
+	return Result;
 }
 
 TOptional<FString> FTextInspector::GetNamespace(const FText& Text)

@@ -184,7 +184,11 @@ private:
 	struct FTextData;
 
 	explicit FText(std::shared_ptr<const FTextData> InData, uint32 InFlags);
+	static std::shared_ptr<FTextData> NewData();
+	// An empty string for a new text's display, with storage kept from texts that are gone.
+	static FString NewDisplayString();
 	static FText MakeTransient(FString&& DisplayString);
+	static FText FormatArgumentList(const FTextFormat& Fmt, const FFormatArgumentValue* Arguments, int32 NumArguments);
 	static FText AsNumberDouble(double Val, const FNumberFormattingOptions* Options);
 	static FText AsNumberInt64(int64 Val, const FNumberFormattingOptions* Options);
 	static FText AsNumberUInt64(uint64 Val, const FNumberFormattingOptions* Options);
@@ -262,18 +266,15 @@ private:
 template <typename... ArgTypes>
 FText FText::Format(FTextFormat Fmt, ArgTypes&&... Args)
 {
-	FFormatOrderedArguments Arguments;
-	Arguments.Reserve((int32)sizeof...(Args));
-	(Arguments.Emplace(Forward<ArgTypes>(Args)), ...);
-	return Format(MoveTemp(Fmt), MoveTemp(Arguments));
+	return FormatOrdered(MoveTemp(Fmt), Forward<ArgTypes>(Args)...);
 }
 
 template <typename... ArgTypes>
 FText FText::FormatOrdered(FTextFormat Fmt, ArgTypes&&... Args)
 {
-	FFormatOrderedArguments Arguments;
-	(Arguments.Emplace(Forward<ArgTypes>(Args)), ...);
-	return Format(MoveTemp(Fmt), MoveTemp(Arguments));
+	// On the stack, with one spare so that the list is never empty: formatting allocates no argument list.
+	const FFormatArgumentValue Arguments[] = {FFormatArgumentValue(Forward<ArgTypes>(Args))..., FFormatArgumentValue()};
+	return FormatArgumentList(Fmt, Arguments, (int32)sizeof...(Args));
 }
 
 template <typename NameType, typename ValueType, typename... Rest>

@@ -5,6 +5,16 @@ namespace HostFontKerning
 	constexpr uint32 PairAdjustmentLookup = 2;
 	constexpr uint32 ExtensionLookup = 9;
 	constexpr uint32 XAdvanceFlag = 0x0004;
+	// A power of two.
+	constexpr int32 CacheSlots = 2048;
+	constexpr int32 MaxCached = CacheSlots / 4 * 3;
+	// No pair has this key: glyph indices have 16 bits.
+	constexpr uint64 NoPair = ~(uint64)0;
+
+	int32 CacheSlotOf(uint64 Key)
+	{
+		return (int32)(((Key * 0x9E3779B97F4A7C15ull) >> 32) & (CacheSlots - 1));
+	}
 
 	int32 CountBits(uint32 Value)
 	{
@@ -46,7 +56,9 @@ void FHostFontKerning::SetTable(TArray<uint8>&& InTable)
 {
 	Table = MoveTemp(InTable);
 	PairLookups.Reset();
-	Cache.Reset();
+	CachedPairs.Reset();
+	CachedAdjustments.Reset();
+	NumCached = 0;
 	if (Table.Num() < 10 || ReadU16(0) != 1)
 	{
 		return;
@@ -78,6 +90,11 @@ void FHostFontKerning::SetTable(TArray<uint8>&& InTable)
 			PairLookups.Add(MoveTemp(Subtables));
 		}
 	}
+	if (PairLookups.Num() > 0)
+	{
+		CachedPairs.Init(HostFontKerning::NoPair, HostFontKerning::CacheSlots);
+		CachedAdjustments.Init(0, HostFontKerning::CacheSlots);
+	}
 }
 
 int32 FHostFontKerning::GetAdjustment(uint32 LeftGlyph, uint32 RightGlyph)
@@ -87,11 +104,24 @@ int32 FHostFontKerning::GetAdjustment(uint32 LeftGlyph, uint32 RightGlyph)
 		return 0;
 	}
 	const uint64 Key = ((uint64)LeftGlyph << 32) | RightGlyph;
-	if (const int32* Cached = Cache.Find(Key))
+	// Never full, so the probe always meets the pair or a free slot.
+	int32 Slot = HostFontKerning::CacheSlotOf(Key);
+	while (CachedPairs[Slot] != Key && CachedPairs[Slot] != HostFontKerning::NoPair)
 	{
-		return *Cached;
+		Slot = (Slot + 1) & (HostFontKerning::CacheSlots - 1);
 	}
-	return Cache.Add(Key, LookUp(LeftGlyph, RightGlyph));
+	if (CachedPairs[Slot] == Key)
+	{
+		return CachedAdjustments[Slot];
+	}
+	const int32 Adjustment = LookUp(LeftGlyph, RightGlyph);
+	if (NumCached < HostFontKerning::MaxCached)
+	{
+		CachedPairs[Slot] = Key;
+		CachedAdjustments[Slot] = Adjustment;
+		++NumCached;
+	}
+	return Adjustment;
 }
 
 int32 FHostFontKerning::LookUp(uint32 LeftGlyph, uint32 RightGlyph) const

@@ -13,7 +13,8 @@ public:
 
 	bool HasKerning() const { return PairLookups.Num() > 0; }
 
-	// The horizontal advance adjustment between two glyphs, in font units; pairs are looked up once and kept.
+	// The horizontal advance adjustment between two glyphs, in font units; pairs are looked up once and kept, up to
+	// the cache's fixed size.
 	int32 GetAdjustment(uint32 LeftGlyph, uint32 RightGlyph);
 
 private:
@@ -27,5 +28,9 @@ private:
 	TArray<uint8> Table;
 	// Start of every pair-adjustment subtable, grouped by lookup (each lookup applies its first matching subtable).
 	TArray<TArray<int64>> PairLookups;
-	TMap<uint64, int32> Cache;
+	// Pairs looked up so far, open-addressed in tables sized when the table is set, so that laying out text never
+	// allocates for kerning; once three quarters are used, further pairs are looked up each time.
+	TArray<uint64> CachedPairs;
+	TArray<int32> CachedAdjustments;
+	int32 NumCached = 0;
 };

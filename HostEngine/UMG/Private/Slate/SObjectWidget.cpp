@@ -23,10 +23,15 @@ void SObjectWidget::Construct(const FArguments& InArgs, UUserWidget* InWidgetObj
 
 void SObjectWidget::Tick(const FGeometry& AllottedGeometry, const double, const float InDeltaTime)
 {
-	if (UUserWidget* const Widget = WeakWidgetObject.Get())
+	UUserWidget* const Widget = WeakWidgetObject.Get();
+	if (!Widget)
 	{
-		Widget->NativeTick(AllottedGeometry, InDeltaTime);
+		return;
 	}
+	Widget->NativeTick(AllottedGeometry, InDeltaTime);
+	// The tick may have changed texts and shown collapsed widgets after the frame's prepass measured them: measure the
+	// content again, so that it is arranged by what it shows in this frame, not by what it showed in the last one.
+	SlatePrepass();
 }
 
 void SObjectWidget::AddReferencedObjects(FReferenceCollector& Collector)

@@ -9,7 +9,7 @@
 class UUserWidget;
 
 // The Slate widget of a user widget: holds the root's Slate widget as its content, keeps the user widget alive while
-// it is on screen or in a parent, ticks it (before its content paints) and tells it when it is dropped.
+// it is on screen or in a parent, ticks it (before its content paints, measuring the content again after the tick) and tells it when it is dropped.
 class UMG_API SObjectWidget : public SCompoundWidget, public FGCObject
 {
 public:

@@ -309,8 +309,10 @@ void UPellmoorNeedsBarWidget::UpdateValueText(const FPellmoorNeedsDefinition& Ne
 	{
 		LastShownValue = Shown;
 		bLastShownAsPercent = bShowAsPercent;
-		const FText Suffix = bShowAsPercent ? FText::FromString(TEXT("%")) : Need.ValueSuffix;
-		ValueText->SetText(FText::Format(LOCTEXT("NeedValue", "{0}{1}"), FText::AsNumber(Shown), Suffix));
+		// Made once: a number that changes every frame then costs only its own formatting.
+		static const FTextFormat ValueFormat(LOCTEXT("NeedValue", "{0}{1}"));
+		static const FText PercentSuffix = FText::FromString(TEXT("%"));
+		ValueText->SetText(FText::Format(ValueFormat, FText::AsNumber(Shown), bShowAsPercent ? PercentSuffix : Need.ValueSuffix));
 	}
 	if (PulseStrength > 0.001f)
 	{

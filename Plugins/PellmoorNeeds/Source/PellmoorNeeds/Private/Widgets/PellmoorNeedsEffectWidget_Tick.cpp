@@ -82,7 +82,8 @@ void UPellmoorNeedsEffectWidget::UpdateTexts(const FPellmoorNeedsActiveEffect& E
 	LastShownStacks = Effect.Stacks;
 	if (StackText)
 	{
-		StackText->SetText(FText::Format(LOCTEXT("Stacks", "x{0}"), FText::AsNumber(Effect.Stacks)));
+		static const FTextFormat StacksFormat(LOCTEXT("Stacks", "x{0}"));
+		StackText->SetText(FText::Format(StacksFormat, FText::AsNumber(Effect.Stacks)));
 		StackText->SetVisibility(Effect.Stacks < 2 ? ESlateVisibility::Collapsed : ESlateVisibility::HitTestInvisible);
 	}
 }
@@ -105,6 +106,7 @@ FText UPellmoorNeedsEffectWidget::FormatRemainingTime(float Seconds)
 {
 	// Qualified: the unity build of the module also sees other files' file-local constants of these names.
 	using namespace PellmoorNeedsEffectWidget;
+	// The formats are made once: a timer that counts down every second then costs only its numbers.
 	const int32 Shown = ToShownSeconds(Seconds);
 	if (Shown < 0)
 	{
@@ -112,15 +114,18 @@ FText UPellmoorNeedsEffectWidget::FormatRemainingTime(float Seconds)
 	}
 	if (Shown >= PellmoorNeedsEffectWidget::SecondsPerHour)
 	{
-		return FText::Format(LOCTEXT("TimeHours", "{0}h"), FText::AsNumber(Shown / PellmoorNeedsEffectWidget::SecondsPerHour));
+		static const FTextFormat HoursFormat(LOCTEXT("TimeHours", "{0}h"));
+		return FText::Format(HoursFormat, FText::AsNumber(Shown / PellmoorNeedsEffectWidget::SecondsPerHour));
 	}
 	if (Shown < PellmoorNeedsEffectWidget::SecondsPerMinute)
 	{
-		return FText::Format(LOCTEXT("TimeSeconds", "{0}s"), FText::AsNumber(Shown));
+		static const FTextFormat SecondsFormat(LOCTEXT("TimeSeconds", "{0}s"));
+		return FText::Format(SecondsFormat, FText::AsNumber(Shown));
 	}
 	FNumberFormattingOptions TwoDigits;
 	TwoDigits.SetMinimumIntegralDigits(2);
-	return FText::Format(LOCTEXT("TimeMinutes", "{0}:{1}"), FText::AsNumber(Shown / PellmoorNeedsEffectWidget::SecondsPerMinute), FText::AsNumber(Shown % PellmoorNeedsEffectWidget::SecondsPerMinute, &TwoDigits));
+	static const FTextFormat MinutesFormat(LOCTEXT("TimeMinutes", "{0}:{1}"));
+	return FText::Format(MinutesFormat, FText::AsNumber(Shown / PellmoorNeedsEffectWidget::SecondsPerMinute), FText::AsNumber(Shown % PellmoorNeedsEffectWidget::SecondsPerMinute, &TwoDigits));
 }
 
 #undef LOCTEXT_NAMESPACE
