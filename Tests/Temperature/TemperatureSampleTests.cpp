@@ -257,6 +257,16 @@ TEST_F(FTemperatureSampleTest, HugeButFiniteTemperaturesGiveAFiniteSample)
 			World.GetWorld()->DestroyActor(Actor);
 		}
 	}
+
+	// An ambient temperature that is not finite is no sum of finite ones: its sample stays not finite, to be refused.
+	Subsystem().SetDayNightCycleEnabled(true);
+	SpawnVolume(FVector::ZeroVector, Override, 5.f);
+	for (const float CurveOffset : {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity()})
+	{
+		Subsystem().SetDayNightCurve(MakeCurve({{0.f, CurveOffset}, {24.f, CurveOffset}}));
+		EXPECT_FALSE(FMath::IsFinite(Sample(HundredIn))) << CurveOffset;
+		EXPECT_FALSE(FMath::IsFinite(Sample(FVector(5000.f, 0.f, 0.f)))) << CurveOffset;
+	}
 }
 
 TEST_F(FTemperatureSampleTest, DayNightOffsetIsPartOfTheAmbientThatOverridesReplace)

@@ -29,10 +29,16 @@ float UPellmoorTemperatureSubsystem::GetTemperatureAndEffectsAtLocation(const FV
 	SortVolumes();
 	// Summed in double, so that volumes and sources of huge but finite temperatures cannot overflow into an infinite
 	// sample, nor an infinite blend into one that is not a number; the sample is then at most the largest float.
-	double Temperature = GetAmbientTemperature();
+	const float Ambient = GetAmbientTemperature();
+	double Temperature = Ambient;
 	const double OffsetSum = ApplyVolumes(Location, Temperature, OutEffects);
 	// Override volumes replace the ambient temperature only: offsets and the heat of sources always add.
 	const double Sample = (OffsetSum + Temperature) + SumSources(Location, OutEffects);
+	// An ambient temperature that is not finite (from a day/night curve) is not made one: its sample stays refused.
+	if (!FMath::IsFinite(Ambient))
+	{
+		return static_cast<float>(Sample);
+	}
 	return static_cast<float>(FMath::Clamp(Sample, -static_cast<double>(FLT_MAX), static_cast<double>(FLT_MAX)));
 }
 
