@@ -114,6 +114,30 @@ TEST_F(BedTest, UsingTheBedSleepsItsHours)
 	EXPECT_EQ(ToStd(Reason), "Too thirsty to sleep. Drink something first.");
 }
 
+TEST_F(BedTest, ADestroyedBedSleepsNoOneAndOffersNoPrompt)
+{
+	// A Blueprint may still hold the bed until it is collected: the component destroyed, or the actor carrying it.
+	for (const bool bDestroyActor : {false, true})
+	{
+		UPellmoorNeedsComponent* Needs = SpawnPawnWithNeeds();
+		UPellmoorNeedsBedComponent* Bed = SpawnBed();
+		if (bDestroyActor)
+		{
+			Bed->GetOwner()->Destroy();
+		}
+		else
+		{
+			Bed->DestroyComponent();
+		}
+		FText Reason = FText::FromString(TEXT("stale"));
+		EXPECT_FALSE(Bed->UseBed(PawnOf(*Needs), Reason)) << bDestroyActor;
+		EXPECT_TRUE(Reason.IsEmpty()) << bDestroyActor;
+		Bed->PellmoorInteract(PawnOf(*Needs));
+		EXPECT_EQ(Needs->GetSleepCount(), 0) << bDestroyActor;
+		EXPECT_EQ(PromptFor(*Bed, PawnOf(*Needs)), "(none) untouched") << bDestroyActor;
+	}
+}
+
 TEST_F(BedTest, APawnWithoutNeedsHasNothingToRest)
 {
 	UPellmoorNeedsBedComponent* Bed = SpawnBed();

@@ -5,6 +5,16 @@
 
 #define LOCTEXT_NAMESPACE "PellmoorNeeds"
 
+namespace
+{
+	/** A Blueprint may hold a bed until it is collected: destroyed, or on a destroyed actor, it is gone. */
+	bool IsDestroyed(const UActorComponent& Bed)
+	{
+		const AActor* Owner = Bed.GetOwner();
+		return Bed.IsPendingKill() || (Owner && (Owner->IsPendingKill() || Owner->IsActorBeingDestroyed()));
+	}
+}
+
 UPellmoorNeedsBedComponent::UPellmoorNeedsBedComponent(const FObjectInitializer& ObjectInitializer)
 	: Super(ObjectInitializer)
 {
@@ -14,6 +24,11 @@ UPellmoorNeedsBedComponent::UPellmoorNeedsBedComponent(const FObjectInitializer&
 
 bool UPellmoorNeedsBedComponent::UseBed(APawn* Sleeper, FText& FailReason)
 {
+	if (IsDestroyed(*this))
+	{
+		FailReason = FText::GetEmpty();
+		return false;
+	}
 	UPellmoorNeedsComponent* Needs = UPellmoorNeedsLibrary::FindNeedsComponent(Sleeper);
 	if (!Needs)
 	{
@@ -33,7 +48,7 @@ bool UPellmoorNeedsBedComponent::PellmoorGetInteraction(APawn* Interactor, FText
 {
 	const UPellmoorNeedsComponent* Needs = UPellmoorNeedsLibrary::FindNeedsComponent(Interactor);
 	const float Hours = UPellmoorNeedsComponent::GetSleepableHours(SleepHours);
-	if (!Needs || Needs->IsDead() || !Needs->GetFeatures().bSleep || Hours <= 0.f)
+	if (!Needs || Needs->IsDead() || !Needs->GetFeatures().bSleep || Hours <= 0.f || IsDestroyed(*this))
 	{
 		return false;
 	}

@@ -18,7 +18,7 @@ class PELLMOORNEEDS_API UPellmoorNeedsBedComponent : public UActorComponent
 public:
 	UPellmoorNeedsBedComponent(const FObjectInitializer& ObjectInitializer);
 
-	/** The sleeper's needs component sleeps SleepHours; a pawn without one fails with "Nothing to rest.". */
+	/** The sleeper's needs component sleeps SleepHours; a pawn without one fails with "Nothing to rest.", a destroyed bed with an empty reason. */
 	UFUNCTION(BlueprintCallable, Category = "Pellmoor Needs|Sleep")
 	bool UseBed(APawn* Sleeper, FText& FailReason);
 
@@ -28,7 +28,7 @@ public:
 
 	/**
 	 * "Sleep (8 hours)", or the action with the reason sleep is refused. No prompt, and Prompt untouched, for a pawn
-	 * without needs, a dead one, one that cannot sleep at all, or a bed that offers no hours.
+	 * without needs, a dead one, one that cannot sleep at all, a bed that offers no hours or a destroyed bed.
 	 */
 	UFUNCTION(BlueprintCallable, Category = "Pellmoor Needs|Sleep")
 	bool PellmoorGetInteraction(APawn* Interactor, FText& Prompt);
