@@ -4,6 +4,7 @@
 #include "DemoTestPawns.h"
 #include "DemoTestSupport.h"
 #include "Engine/World.h"
+#include "Example/PellmoorNeedsExampleCharacter.h"
 #include "Example/PellmoorNeedsExampleConsumable.h"
 #include "GameFramework/PlayerController.h"
 #include "HostTesting/HostNetSession.h"
@@ -126,4 +127,51 @@ TEST(DemoTourListenServer, TheHostsOwnMealOfAConsumableGoneForGoodPassesItsCard)
 	ASSERT_TRUE(Waterskin->TryConsume(HostPawn));
 	Session.Step(Frame, 2);
 	EXPECT_EQ(TextOf(FCardAccess::TitleText(*HostCard)), FString(TEXT("Eat and drink   \u2713")));
+}
+
+TEST(DemoTourClient, TheCardCountsAConsumableGoneForGoodFromUnderItsCharacterOnly)
+{
+	// The example character, whose capsule the consumables' triggers overlap on both machines.
+	FHostNetSessionOptions Options;
+	Options.NumClients = 1;
+	Options.MapName = FName(TEXT("PellmoorNeedsExample"));
+	Options.DefaultPawnClass = APellmoorNeedsExampleCharacter::StaticClass();
+	FHostNetSession Session(Options);
+	Session.Step(Frame, 10);
+	APawn* const ServerPawn = Session.GetServerPawn(0);
+	ASSERT_NE(ServerPawn, nullptr);
+	UPellmoorNeedsComponent* const ServerNeeds = ServerPawn->FindComponentByClass<UPellmoorNeedsComponent>();
+	ASSERT_NE(ServerNeeds, nullptr);
+	ServerNeeds->SetNeedsPaused(true);
+	UPellmoorDemoTutorialWidget* Card = nullptr;
+	for (TObjectIterator<UPellmoorDemoTutorialWidget> It; It; ++It)
+	{
+		Card = IsValid(*It) && It->IsInViewport() && It->GetOwningPlayer() == Session.GetClientPlayerController(0) ? *It : Card;
+	}
+	ASSERT_NE(Card, nullptr);
+	FCardAccess::ShowStep(*Card, 1);
+
+	auto SpawnBerries = [&](const FVector& Location) {
+		APellmoorNeedsExampleConsumable* const Berries = Session.GetServerWorld()->SpawnActor<APellmoorNeedsExampleConsumable>(
+			APellmoorNeedsExampleConsumable::StaticClass(), Location, FRotator::ZeroRotator);
+		Berries->Effects.Add(FName(TEXT("Hunger")), 10.f);
+		Berries->RespawnSeconds = 0.f;
+		return Berries;
+	};
+	// Full hunger refuses the berries the character stands in, until the server lets it eat them.
+	ServerNeeds->SetNeedValue(FName(TEXT("Hunger")), 100.f);
+	APellmoorNeedsExampleConsumable* const Far = SpawnBerries(ServerPawn->GetActorLocation() + FVector(5000.f, 0.f, 0.f));
+	APellmoorNeedsExampleConsumable* const Near = SpawnBerries(ServerPawn->GetActorLocation());
+	Session.Step(Frame, 5);
+	ASSERT_TRUE(IsValid(Near));
+
+	// Berries that vanish far from the character were someone else's.
+	ASSERT_TRUE(Far->Destroy());
+	Session.Step(Frame, 5);
+	EXPECT_EQ(TextOf(FCardAccess::TitleText(*Card)), FString(TEXT("Eat and drink")));
+
+	ServerNeeds->SetNeedValue(FName(TEXT("Hunger")), 30.f);
+	ASSERT_TRUE(Near->TryConsume(ServerPawn));
+	Session.Step(Frame, 5);
+	EXPECT_EQ(TextOf(FCardAccess::TitleText(*Card)), FString(TEXT("Eat and drink   \u2713")));
 }

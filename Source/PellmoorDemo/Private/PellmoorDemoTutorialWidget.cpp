@@ -2,6 +2,7 @@
 
 #include "Components/Border.h"
 #include "Components/TextBlock.h"
+#include "Example/PellmoorNeedsExampleConsumable.h"
 #include "GameFramework/Pawn.h"
 #include "PellmoorDemoTourContext.h"
 #include "PellmoorNeedsComponent.h"
@@ -27,6 +28,7 @@ void UPellmoorDemoTutorialWidget::SetPawn(APawn* NewPawn)
 		return;
 	}
 	Pawn = NewPawn;
+	ConsumablesUnderPawn.Reset();
 	if (UPellmoorNeedsComponent* const Previous = CountedNeeds.Get())
 	{
 		Previous->OnItemConsumed.RemoveDynamic(this, &UPellmoorDemoTutorialWidget::HandleItemConsumed);
@@ -44,6 +46,29 @@ void UPellmoorDemoTutorialWidget::HandleItemConsumed(FName)
 	ItemsConsumed = ItemsConsumed < MAX_int32 ? ItemsConsumed + 1 : ItemsConsumed;
 }
 
+void UPellmoorDemoTutorialWidget::CountConsumablesGoneUnderPawn()
+{
+	for (const TWeakObjectPtr<APellmoorNeedsExampleConsumable>& Consumable : ConsumablesUnderPawn)
+	{
+		if (!Consumable.IsValid())
+		{
+			HandleItemConsumed(NAME_None);
+		}
+	}
+	ConsumablesUnderPawn.Reset();
+	const APawn* const CurrentPawn = Pawn.Get();
+	if (CurrentPawn == nullptr || CurrentPawn->HasAuthority())
+	{
+		return;
+	}
+	CurrentPawn->GetOverlappingActors(OverlapScratch, APellmoorNeedsExampleConsumable::StaticClass());
+	for (AActor* const Actor : OverlapScratch)
+	{
+		ConsumablesUnderPawn.Add(Cast<APellmoorNeedsExampleConsumable>(Actor));
+	}
+	OverlapScratch.Reset();
+}
+
 void UPellmoorDemoTutorialWidget::NativeTick(const FGeometry& MyGeometry, float InDeltaTime)
 {
 	Super::NativeTick(MyGeometry, InDeltaTime);
@@ -52,6 +77,7 @@ void UPellmoorDemoTutorialWidget::NativeTick(const FGeometry& MyGeometry, float 
 		return;
 	}
 	const float DeltaTime = FMath::IsFinite(InDeltaTime) && InDeltaTime > 0.f ? InDeltaTime : 0.f;
+	CountConsumablesGoneUnderPawn();
 	TestCurrentStep();
 	if (DoneTimer >= 0.f)
 	{

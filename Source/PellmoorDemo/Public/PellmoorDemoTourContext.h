@@ -14,8 +14,9 @@ struct PELLMOORDEMO_API FPellmoorDemoTourContext
 	const TMap<FName, int32>* ItemCounts = nullptr;
 
 	/**
-	 * Items the player's pawns have consumed since the card was given one. Items are applied on the server, so only a
-	 * card on the server's own screen (standalone or a listen server's player) sees them.
+	 * Items the player's pawns have consumed since the card was given one. Items are applied on the server, whose
+	 * needs component tells a card on the server's own screen (standalone or a listen server's player); a remote
+	 * client's card counts the consumables destroyed while its pawn stood in them.
 	 */
 	int32 ItemsConsumed = 0;
 };

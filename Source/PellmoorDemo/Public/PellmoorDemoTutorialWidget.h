@@ -6,7 +6,9 @@
 #include "UObject/WeakObjectPtrTemplates.h"
 #include "PellmoorDemoTutorialWidget.generated.h"
 
+class AActor;
 class APawn;
+class APellmoorNeedsExampleConsumable;
 class UBorder;
 class UPellmoorNeedsComponent;
 class UTextBlock;
@@ -30,7 +32,10 @@ public:
 	/** Copies the tour's objectives, lists its controls and shows the first objective. */
 	void SetTour(const FPellmoorDemoTour& Tour);
 
-	/** The pawn the objectives are tested on; the items it consumes from now on count for the eating objective. */
+	/**
+	 * The pawn the objectives are tested on; the items it consumes from now on count for the eating objective (on a
+	 * remote client: the consumables destroyed while it stands in them).
+	 */
 	void SetPawn(APawn* NewPawn);
 
 	/** The tour's counters, handed to every test; they must outlive the widget or be set again. */
@@ -55,6 +60,14 @@ private:
 
 	UFUNCTION()
 	void HandleItemConsumed(FName ItemId);
+
+	/**
+	 * On a machine without authority over the pawn, where items are applied elsewhere and the needs component's
+	 * consumed event never comes: counts a consumable that was gone since the last frame while the pawn stood in it
+	 * (one that does not come back is destroyed on the server and so on this machine), then notes the ones it stands
+	 * in now.
+	 */
+	void CountConsumablesGoneUnderPawn();
 
 	UPROPERTY(Transient, Instanced)
 	UBorder* Card = nullptr;
@@ -85,4 +98,8 @@ private:
 	/** The needs component whose consumed items are counted, and the count since the widget was given a pawn. */
 	TWeakObjectPtr<UPellmoorNeedsComponent> CountedNeeds;
 	int32 ItemsConsumed = 0;
+
+	/** The consumables the pawn stood in at the last frame, and the scratch list of its overlaps (kept for its storage). */
+	TArray<TWeakObjectPtr<APellmoorNeedsExampleConsumable>> ConsumablesUnderPawn;
+	TArray<AActor*> OverlapScratch;
 };
