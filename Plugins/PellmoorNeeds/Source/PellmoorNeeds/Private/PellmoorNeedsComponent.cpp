@@ -25,6 +25,7 @@ void UPellmoorNeedsComponent::BeginPlay()
 	{
 		BuildNeedList();
 	}
+	bOnDedicatedServer = GetNetMode() == NM_DedicatedServer;
 	const AActor* Owner = GetOwner();
 	if (Owner && Owner->GetLocalRole() == ROLE_Authority)
 	{
@@ -37,6 +38,7 @@ void UPellmoorNeedsComponent::EndPlay(const EEndPlayReason::Type EndPlayReason)
 {
 	RemoveHUD();
 	HUDPlayerController.Reset();
+	bOnDedicatedServer = false;
 	UnbindOwnerEvents();
 	RestoreMovementSpeed();
 	Super::EndPlay(EndPlayReason);

@@ -97,6 +97,10 @@ void UPellmoorNeedsComponent::RemoveHUD()
 
 void UPellmoorNeedsComponent::UpdateHUD()
 {
+	if (bOnDedicatedServer && !HUDWidget && HUDPlayerController.IsExplicitlyNull())
+	{
+		return;
+	}
 	APlayerController* const Controller = GetLocalPlayerController();
 	if (!Controller)
 	{

@@ -72,7 +72,7 @@ void UPellmoorNeedsComponent::GetLifetimeReplicatedProps(TArray<FLifetimePropert
 bool UPellmoorNeedsComponent::CanSendNetValues() const
 {
 	const AActor* Owner = GetOwner();
-	return Owner && Owner->HasAuthority() && GetNetMode() != NM_Standalone;
+	return Owner && Owner->HasAuthority() && (bOnDedicatedServer || GetNetMode() != NM_Standalone);
 }
 
 void UPellmoorNeedsComponent::UpdateNetValue(int32 NeedIndex, bool bForce)

@@ -1085,5 +1085,8 @@ private:
 	/** Local player for whom the HUD was made. */
 	TWeakObjectPtr<APlayerController> HUDPlayerController;
 
+	/** Set at BeginPlay on a dedicated server, which has no local player and stays a dedicated server through play. */
+	bool bOnDedicatedServer = false;
+
 	bool bHUDVisible = true;
 };
